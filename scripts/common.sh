@@ -1,0 +1,24 @@
+# Sourced by the other scripts.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build
+
+# Not wine32: with it the launcher would pick a loader that not every machine can execute.
+packages=(
+    cmake ninja-build pkg-config g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    libboost1.81-dev libcpp-httplib-dev googletest
+    wine wine64 xvfb xauth xdotool imagemagick locales fonts-wqy-microhei
+)
+
+install_missing_packages() {
+    local package missing=() sudo=()
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,23 @@
+#include "base/resources.h"
+
+#include <initializer_list>
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    std::string_view bytes;
+};
+
+constexpr std::initializer_list<Entry> kEntries = {
+#include "resource_table.inc"
+};
+
+}  // namespace
+
+std::string_view Resource(std::string_view name) {
+    for (const Entry& entry : kEntries) {
+        if (entry.name == name) return entry.bytes;
+    }
+    return {};
+}
