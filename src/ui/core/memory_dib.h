@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "base/handles.h"
+#include "base/handle.h"
 #include "ui/core/gdiplus.h"
 
 // A memory DC with a DIB section selected into it.

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/handles.h"
+#include "base/handle.h"
 
 class Qv_Tooltip {
 public:
