@@ -1,7 +1,5 @@
 #include "base/resources.h"
 
-#include <initializer_list>
-
 namespace {
 
 struct Entry {
@@ -9,7 +7,7 @@ struct Entry {
     std::string_view bytes;
 };
 
-constexpr std::initializer_list<Entry> kEntries = {
+constexpr Entry kEntries[] = {
 #include "resource_table.inc"
 };
 
