@@ -112,8 +112,7 @@ void Qv_DrawRoundRect(Gdiplus::Graphics& graphics, const Qv_RectF& rect, int dia
 }
 
 void Qv_FillRoundRect(Gdiplus::Graphics& graphics, const Qv_RectF& rect, float diameter, Qv_Argb color) {
-    const Gdiplus::SolidBrush brush(color);
-    graphics.FillPath(&brush, Qv_CreateRoundRectPath(rect, static_cast<int>(diameter)).get());
+    Qv_FillPath(graphics, *Qv_CreateRoundRectPath(rect, static_cast<int>(diameter)), color);
 }
 
 void Qv_DrawLine(Gdiplus::Graphics& graphics, Qv_Argb color, float x1, float y1, float x2, float y2, float penWidth) {
@@ -154,6 +153,16 @@ Qv_PathPtr Qv_CreatePath(Gdiplus::FillMode fillMode) {
 
 bool Qv_AddPathEllipse(Gdiplus::GraphicsPath& path, const Qv_RectF& bounds) {
     return path.AddEllipse(Qv_ToGdiplus(bounds)) == Gdiplus::Ok;
+}
+
+void Qv_FillPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path, Qv_Argb color) {
+    const Gdiplus::SolidBrush brush(color);
+    graphics.FillPath(&brush, &path);
+}
+
+void Qv_DrawPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path, Qv_Argb color, float penWidth) {
+    const Gdiplus::Pen pen(color, penWidth);
+    graphics.DrawPath(&pen, &path);
 }
 
 Qv_RegionPtr Qv_RegionFromHrgn(HRGN region) {

@@ -45,6 +45,8 @@ void Qv_DrawGlowSpot(Gdiplus::Graphics& graphics, Qv_PointF center);
 
 Qv_PathPtr Qv_CreatePath(Gdiplus::FillMode fillMode = Gdiplus::FillModeAlternate);
 [[nodiscard]] bool Qv_AddPathEllipse(Gdiplus::GraphicsPath& path, const Qv_RectF& bounds);
+void Qv_FillPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path, Qv_Argb color);
+void Qv_DrawPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path, Qv_Argb color, float penWidth = 1);
 
 // The GDI region stays the caller's.
 Qv_RegionPtr Qv_RegionFromHrgn(HRGN region);
