@@ -52,6 +52,3 @@ Qv_Argb Qv_GetPixel(Gdiplus::Bitmap& bitmap, int x, int y);
 
 // Whether most of nine samples of the area are dark. Samples outside the bitmap count as dark.
 bool Qv_IsAreaDark(Gdiplus::Bitmap& bitmap, const Qv_RectF& area);
-
-// Whether the background of the window's host is dark under `area` (client coordinates); false without a host.
-bool Qv_IsBackgroundDark(HWND window, const Qv_RectF& area);

@@ -200,6 +200,7 @@ public:
     void Invalidate();
     void DisableAutoRedraw() { state_.autoRedraw = false; }
     void EnableAutoRedraw() { state_.autoRedraw = true; }
+    bool AutoRedraw() const { return state_.autoRedraw; }
     // For a created control only.
     Gdiplus::Graphics& CanvasGraphics() const { return state_.canvas->graphics; }
     Gdiplus::Bitmap& Canvas() const { return state_.canvas->bitmap; }
