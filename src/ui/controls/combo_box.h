@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ struct Qv_ComboBoxOptions {
 
 class Qv_ComboBox : public Qv_Control {
 public:
+    enum class Look { Normal = 0, Highlighted = 1 };
+
     Qv_ComboBox();
     ~Qv_ComboBox() override;
 
@@ -65,23 +68,24 @@ public:
     void SetCloseUpCallback(std::function<void()> callback) { onCloseUp_ = std::move(callback); }
     void SetSelChangeCallback(std::function<void(int index)> callback) { onSelChange_ = std::move(callback); }
 
+    // By default in the last look. An open list keeps the box highlighted.
+    void Paint(std::optional<Look> look = std::nullopt);
+    Look LastLook() const { return look_; }
     LRESULT HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    enum class Look { Normal = 0, Highlighted = 1 };
-
     struct Item {
         std::string text;
         int data;
     };
 
+    void OnDisabledChanged() override;
     void CreateEditBox();
     void PullEditText();
     bool IsOwnEditBox(LPARAM control) const;
     void DropDown();
     void ApplyPick(int index);
     void RefreshLook();
-    void Paint(Look look);
 
     std::vector<Item> items_;
     int currentIndex_ = 1;
@@ -91,6 +95,7 @@ private:
     bool editable_ = false;
     const std::unique_ptr<Qv_EditBox> edit_;  // created on the box only when that is editable
     bool dropped_ = false;
+    Look look_ = Look::Normal;
 
     std::function<void()> onDropDown_;
     std::function<void()> onCloseUp_;

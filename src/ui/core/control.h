@@ -221,6 +221,8 @@ protected:
     void SetKind(Qv_ControlKind kind) { state_.kind = kind; }
     virtual void OnBeforePaint(const Qv_PaintContext&) {}
     virtual void OnAfterPaint(const Qv_PaintContext&) {}
+    // Runs as soon as the flag has changed, before the focus is dropped.
+    virtual void OnDisabledChanged() {}
 
     // For a control that is dear to paint and often updated: `if (DeferPaint()) return;` at the top of its painting.
     // True while the host gathers repaints; PaintDeferred then runs once, just before the next frame is composed.
