@@ -17,6 +17,8 @@
 #include "ui/core/repaint_queue.h"
 #include "ui/core/tooltip.h"
 
+struct Qv_AnimatedWindow;
+
 // Null for a window without a host.
 Qv_Host* Qv_HostFromWindow(HWND window);
 
@@ -184,6 +186,7 @@ private:
     void StripSystemFrame(Qv_CaptionFlags flags);
     void CreateBuffers();
     void CreateCaption();
+    void FillMinMaxInfo(MINMAXINFO& info) const;
     void ForgetControl(const Qv_Control& control);
     bool HasCaption(Qv_CaptionFlags flag) const { return Qv_HasFlag(captionFlags_, flag); }
     Qv_RectF WholeWindow() const { return Qv_MakeRectF(0, 0, size_.cx, size_.cy); }
@@ -195,7 +198,6 @@ private:
     void HandleSize(WPARAM kind);
     void HandleActivate(const Message& message);
     LRESULT HandleSetText(const Message& message);
-    void FillMinMaxInfo(MINMAXINFO& info) const;
     LRESULT HandleControlMoved(Qv_Control& control, bool repaint);
     Qv_Control* OwnControl(Qv_ControlHandle handle) const;
     LRESULT DeliverEvent(const PendingEvent& event, Delivery delivery);
@@ -234,12 +236,14 @@ private:
     // host_render.cpp
     void ChooseBackground(const Qv_RenderOptions& options);
     bool RenderBackground();
-    bool RenderControls(bool notify);
+    void RenderControls(bool notify);
     void DrawBackgroundImage(Qv_BackBuffer& buffer) const;
 
     // host_animation.cpp
     std::optional<LRESULT> HandleClose();
+    Qv_AnimatedWindow AsAnimatedWindow() const;
     void StartFadeIn(std::unique_ptr<Qv_MemoryDib> oldLook);
+    static void CALLBACK FadeInTimerProc(HWND window, UINT, UINT_PTR, DWORD);
     void OnFadeInTimer();
     void StopFadeIn();
 
