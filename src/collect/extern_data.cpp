@@ -1,0 +1,59 @@
+#include "collect/extern_data.h"
+
+#include <algorithm>
+
+#include "base/file.h"
+#include "base/gbk.h"
+
+namespace {
+
+constexpr size_t kStockCodeLength = 6;
+
+struct LineKey {
+    std::string_view code;
+    std::string_view dataNumber;
+};
+
+std::string_view TakeCell(std::string_view& rest) {
+    const std::string_view cell = rest.substr(0, FindText(rest, "|"));
+    rest.remove_prefix(std::min(cell.size() + 1, rest.size()));
+    return cell;
+}
+
+// A line is market|code|number|..., but the user can have left the market or the code out of the export.
+LineKey KeyOf(std::string_view line) {
+    line = line.substr(0, line.find_first_of("\r\n"));
+    const std::string_view first = TakeCell(line);
+    const std::string_view second = TakeCell(line);
+    if (first.size() == kStockCodeLength && IsAllDigits(first)) return {first, second};
+    // Other markets have shorter codes, but their market numbers have two digits.
+    if (first.size() <= 1 && second.size() < kStockCodeLength && IsAllDigits(second)) return {{}, second};
+    return {second, TakeCell(line)};
+}
+
+bool IsPurged(std::string_view line, const PurgeRule& rule) {
+    const LineKey key = KeyOf(line);
+    return rule.dataNumbers.contains(key.dataNumber) &&
+           !rule.spared.contains({std::string(key.code), std::string(key.dataNumber)});
+}
+
+}  // namespace
+
+std::string PurgeLines(std::string_view stored, const PurgeRule& rule) {
+    std::string kept;
+    kept.reserve(stored.size());
+    while (!stored.empty()) {
+        const std::string_view line = stored.substr(0, std::min(stored.find('\n'), stored.size() - 1) + 1);
+        if (!IsPurged(line, rule)) kept += line;
+        stored.remove_prefix(line.size());
+    }
+    return kept;
+}
+
+bool UpdateExternData(const std::filesystem::path& folder, const PurgeRule& rule, std::string_view lines) {
+    const std::filesystem::path path = folder / kExternDataFileName;
+    const FileContent stored = ReadWholeFile(path);
+    if (stored.status == ReadStatus::Failed) return false;
+    const std::string kept = PurgeLines(stored.bytes, rule);
+    return ReplaceWholeFile(path, {kept, kept.empty() || kept.ends_with("\r\n") ? "" : "\r\n", lines});
+}
