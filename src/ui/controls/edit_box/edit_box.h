@@ -176,7 +176,7 @@ private:
     bool receivingInput_ = false;  // from gaining the focus to losing it
     bool caretShown_ = false;
     HIMC detachedIme_ = nullptr;
-    std::string imeEcho_;  // the last IME result, whose ASCII characters are still to arrive as WM_CHAR
+    std::wstring imeEcho_;  // the last IME result, whose ASCII characters are still to arrive as WM_CHAR
     std::optional<DWORD> doubleClickTime_;
     std::optional<POINT> restingPress_;  // where the button went down, until the pointer moves on
 };
