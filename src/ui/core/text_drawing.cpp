@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "ui/core/drawing.h"
 #include "ui/core/image.h"
 
 namespace {
@@ -28,8 +29,26 @@ int Length(std::wstring_view text) {
     return static_cast<int>(UpToNul(text).size());
 }
 
-void DrawPlainText(Gdiplus::Graphics& graphics, const Qv_RectF& rect, std::wstring_view text, const Gdiplus::Font* font,
+// Whether the rectangle's width does nothing to the text but cut it off.
+bool WidthOnlyClips(const Qv_RectF& rect, const Gdiplus::StringFormat* format) {
+    constexpr int kLayoutFlags = Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip |
+                                 Gdiplus::StringFormatFlagsDirectionRightToLeft |
+                                 Gdiplus::StringFormatFlagsDirectionVertical;
+    return rect.width > 0 && rect.height > 0 && format &&
+           (format->GetFormatFlags() & kLayoutFlags) == Gdiplus::StringFormatFlagsNoWrap &&
+           format->GetTrimming() == Gdiplus::StringTrimmingNone &&
+           format->GetAlignment() == Gdiplus::StringAlignmentNear;
+}
+
+void DrawPlainText(Gdiplus::Graphics& graphics, Qv_RectF rect, std::wstring_view text, const Gdiplus::Font* font,
                    const Gdiplus::StringFormat* format, Qv_Argb color) {
+    // Wine leaves out a character that reaches into the right margin, where Windows draws and clips it. A wider
+    // layout under our own clip looks the same on both.
+    std::optional<Qv_ClipScope> clip;
+    if (font && WidthOnlyClips(rect, format)) {
+        clip.emplace(graphics, rect);
+        rect.width += 2 * font->GetSize();
+    }
     const Gdiplus::SolidBrush brush(color);
     graphics.DrawString(Characters(text), Length(text), font, Qv_ToGdiplus(rect), format, &brush);
 }

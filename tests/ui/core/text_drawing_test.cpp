@@ -49,6 +49,12 @@ TEST_F(TextDrawing, MeasuresWholeTextsAndRanges) {
     EXPECT_EQ(Qv_MeasureCharRange(graphics, L"", &font_, nullptr, 0, 0, layout).value_or(Qv_RectF{}).width, 0);
 }
 
+TEST_F(TextDrawing, ALastCharacterThatFitsInPartIsCutAndNotLeftOut) {
+    format_.SetTrimming(Gdiplus::StringTrimmingNone);
+    Qv_DrawTextEffect(canvas_.Graphics(), {0, 0, 22, 20}, L"国国国", &font_, kRed, format_.GetHandle());
+    EXPECT_EQ(InkBounds(*canvas_.Bitmap()).Right(), 22);
+}
+
 TEST_F(TextDrawing, AnEffectSurroundsTheTextInTheOppositeShade) {
     Qv_RectF rect{10.9f, 10.9f, 60.5f, 20.5f};
     Qv_DrawTextEffect(canvas_.Graphics(), rect, L"国", &font_, 0xFE000000, nullptr, Qv_TextEffect{2});
