@@ -55,10 +55,6 @@ LRESULT Qv_ImageBox::HandleMessage(UINT code, WPARAM, LPARAM) {
         case WM_TIMER:
             if (!inTransition_ && !Disabled()) Paint();
             break;
-        case QVE_MOUSE_LEAVE:
-            // The only event that a control gets on being enabled.
-            if (paintMissed_) Paint();
-            break;
         case QVE_TRANSITION_STARTED: inTransition_ = true; break;
         case QVE_TRANSITION_FINISHED:
             SetTransitionFrames(0);
@@ -93,6 +89,10 @@ void Qv_ImageBox::Paint() {
     const Qv_Observer<Qv_Control> alive(this);
     PaintFrame();
     if (alive) StepFrame();
+}
+
+void Qv_ImageBox::OnDisabledChanged() {
+    if (paintMissed_) Redraw();
 }
 
 Qv_ControlHandle Qv_ImageBox::CreateControl(Qv_Parent parent, const Qv_RectF& rect, const Qv_ImageBoxOptions& options) {

@@ -57,6 +57,9 @@ public:
     // Draws the next frame. A disabled box keeps its look, and catches up when it is enabled.
     void Paint();
 
+protected:
+    void OnDisabledChanged() override;
+
 private:
     Qv_ControlHandle CreateControl(Qv_Parent parent, const Qv_RectF& rect, const Qv_ImageBoxOptions& options);
     void LoadBytes(Qv_ImageBytes bytes);

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "ui/controls/control_helpers.h"
 #include "ui/core/host.h"
-#include "ui/core/library.h"
 
 namespace {
 
-constexpr int kDefaultFontSize = 12;
 constexpr int kTextInset = 2;
 constexpr float kAlignmentMargin = 2;
 constexpr float kLastLineSlack = 3;
@@ -25,12 +24,7 @@ Qv_ControlHandle Qv_Label::Create(Qv_Parent parent, int x, int y, int width, int
     text_ = Qv_AnsiToWide(text);
     options_ = options;
     verticalAlignment_ = Qv_VerticalAlignment::Center;
-    DeleteFont();
-    if (options.fontName || options.fontSize || options.fontStyle) {
-        ownFont_ = Qv_CreateFont(options.fontName.value_or(FontName()),
-                                 static_cast<float>(options.fontSize.value_or(kDefaultFontSize)),
-                                 options.fontStyle.value_or(Gdiplus::FontStyleRegular));
-    }
+    font_ = Qv_ControlFont(options.fontName, options.fontSize, options.fontStyle);
     format_ = Qv_StringFormat(FlagsForWrapping(options.wordWrap));
     format_.SetAlignment(options.alignment);
     format_.SetTrimming(options.trimming);
@@ -82,33 +76,26 @@ void Qv_Label::SetTextBytes(std::wstring_view text, const std::optional<Qv_Trans
 }
 
 void Qv_Label::SetFontName(std::string_view family) {
-    if (family != FontName()) SetFont(Qv_CreateFont(family, ExactFontSize(), FontStyle()));
-}
-
-std::string Qv_Label::FontName() const {
-    return Qv_GetFontFamilyName(Font());
-}
-
-void Qv_Label::SetFontStyle(int style) {
-    if (style != FontStyle()) SetFont(Qv_CreateFont(FontName(), ExactFontSize(), style));
-}
-
-int Qv_Label::FontStyle() const {
-    return Font() ? Font()->GetStyle() : Gdiplus::FontStyleRegular;
-}
-
-void Qv_Label::SetFontSize(int pixels) {
-    const auto size = static_cast<float>(pixels);
-    if (size != ExactFontSize()) SetFont(Qv_CreateFont(FontName(), size, FontStyle()));
-}
-
-void Qv_Label::SetFont(Qv_FontPtr font) {
-    ownFont_ = std::move(font);
+    if (family == FontName()) return;
+    font_.SetName(family);
     MeasureAgainAndRedraw();
 }
 
-Gdiplus::Font* Qv_Label::Font() const {
-    return ownFont_ ? ownFont_.get() : Qv_DefaultFont();
+void Qv_Label::SetFontStyle(int style) {
+    if (style == FontStyle()) return;
+    font_.SetStyle(style);
+    MeasureAgainAndRedraw();
+}
+
+void Qv_Label::SetFontSize(int pixels) {
+    if (static_cast<float>(pixels) == font_.Size()) return;
+    font_.SetSize(pixels);
+    MeasureAgainAndRedraw();
+}
+
+void Qv_Label::SetFont(Qv_FontPtr font) {
+    font_.Reset(std::move(font));
+    MeasureAgainAndRedraw();
 }
 
 void Qv_Label::SetStringFormat(Qv_StringFormat format) {
@@ -143,9 +130,9 @@ void Qv_Label::SetWordWrap(bool on) {
 
 void Qv_Label::Measure() {
     if (!IsCreated()) return;
-    const Qv_RectF layout = options_.wordWrap ? Qv_RectF{} : Qv_RectF{Rect().x, Rect().y, Rect().width, FontHeight()};
-    const std::optional<Qv_RectF> bounds =
-        Qv_MeasureString(CanvasGraphics(), text_, Font(), format_.GetHandle(), layout);
+    const Qv_RectF oneLine{Rect().x, Rect().y, Rect().width, Qv_GetFontHeight(CanvasGraphics(), Font())};
+    const std::optional<Qv_RectF> bounds = Qv_MeasureString(CanvasGraphics(), text_, Font(), format_.GetHandle(),
+                                                            options_.wordWrap ? Qv_RectF{} : oneLine);
     measuredHeight_ = bounds ? std::lround(bounds->height) : 0;
 }
 
@@ -170,14 +157,6 @@ void Qv_Label::MeasureAgainAndRedraw() {
     Redraw();
 }
 
-float Qv_Label::ExactFontSize() const {
-    return Font() ? Font()->GetSize() : 0;
-}
-
-float Qv_Label::FontHeight() const {
-    return Font() ? Font()->GetHeight(&CanvasGraphics()) : 0;
-}
-
 Qv_Argb Qv_Label::ShownTextColor() const {
     if (!options_.autoContrast) return options_.textColor;
     const Qv_Argb contrast =
@@ -189,7 +168,7 @@ Qv_RectF Qv_Label::TextBox(const Qv_RectF& textArea) {
     Qv_RectF box = textArea;
     if (options_.wordWrap) {
         // Higher than the canvas, so that a last line which shows only in part is still laid out.
-        box.height = Rect().height + FontHeight() + kLastLineSlack;
+        box.height = Rect().height + Qv_GetFontHeight(CanvasGraphics(), Font()) + kLastLineSlack;
         return box;
     }
     if (!measuredHeight_) Measure();

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "ui/controls/control_font.h"
 #include "ui/controls/transition.h"
 #include "ui/core/control.h"
 #include "ui/core/drawing.h"
@@ -73,16 +75,16 @@ public:
     Qv_VerticalAlignment VerticalAlignment() const { return verticalAlignment_; }
 
     void SetFontName(std::string_view family);
-    std::string FontName() const;
+    std::string FontName() const { return font_.Name(); }
     void SetFontStyle(int style);
-    int FontStyle() const;
+    int FontStyle() const { return font_.Style(); }
     void SetFontSize(int pixels);
-    int FontSize() const { return static_cast<int>(ExactFontSize()); }
+    int FontSize() const { return static_cast<int>(font_.Size()); }
     // Null stands for the shared default font.
     void SetFont(Qv_FontPtr font);
-    Gdiplus::Font* Font() const;
+    Gdiplus::Font* Font() const { return font_.Get(); }
     // Goes back to the shared default font without repainting.
-    void DeleteFont() { ownFont_.reset(); }
+    void DeleteFont() { font_.Reset(); }
 
     void SetStringFormat(Qv_StringFormat format);
     const Qv_StringFormat& StringFormat() const { return format_; }
@@ -113,8 +115,6 @@ private:
     }
 
     void MeasureAgainAndRedraw();
-    float ExactFontSize() const;
-    float FontHeight() const;
     Qv_Argb ShownTextColor() const;
     Qv_RectF TextBox(const Qv_RectF& textArea);
     void PaintText(const Qv_PaintContext& paint);
@@ -122,7 +122,7 @@ private:
     std::wstring text_;
     Qv_LabelOptions options_;  // the font and format settings count only at creation
     Qv_VerticalAlignment verticalAlignment_ = Qv_VerticalAlignment::Center;
-    Qv_FontPtr ownFont_;
+    Qv_ControlFont font_;
     Qv_StringFormat format_;
     // Left to the next paint after a change, since most of a job's counter texts are never shown.
     std::optional<int> measuredHeight_;
