@@ -1,0 +1,35 @@
+#include <optional>
+
+#include "app/application.h"
+#include "ui/core/popup_window.h"
+
+namespace {
+
+std::optional<Application> application;
+
+std::filesystem::path ProgramFolder() {
+    constexpr DWORD kLongestPath = 32768;
+    std::wstring path(kLongestPath, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), kLongestPath));
+    return std::filesystem::path(path).parent_path();
+}
+
+// Whatever run or message loop is under way is never returned to. No file is open then: each is replaced in one step,
+// with no message handled in between.
+[[noreturn]] void ExitProgram(UINT code) {
+    application.reset();
+    ExitProcess(code);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    OleInitialize(nullptr);
+    const std::filesystem::path folder = ProgramFolder();
+    SetCurrentDirectoryW(folder.c_str());
+    application.emplace(folder, [] { ExitProgram(0); });
+    const HWND mainWindow = application->OpenMainWindow();
+    if (!mainWindow) ExitProgram(1);
+    Qv_RunPopupLoop(mainWindow);
+    ExitProgram(0);
+}
