@@ -19,7 +19,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-size_t FindText(std::string_view text, std::string_view wanted, size_t start, LetterCase letterCase) {
+size_t SearchText(std::string_view text, std::string_view wanted, size_t start, LetterCase letterCase) {
     if (wanted.empty()) return std::string_view::npos;
     for (size_t i = start; i < text.size() && wanted.size() <= text.size() - i; i += CharLength(text, i)) {
         const std::string_view here(text.data() + i, wanted.size());
@@ -35,7 +35,7 @@ std::vector<std::string_view> SplitText(std::string_view text, std::string_view 
     std::vector<std::string_view> pieces;
     if (text.empty()) return pieces;
     size_t start = 0;
-    for (size_t end; (end = FindText(text, separator, start)) != std::string_view::npos;) {
+    for (size_t end; (end = SearchText(text, separator, start)) != std::string_view::npos;) {
         pieces.push_back(text.substr(start, end - start));
         start = end + separator.size();
     }

@@ -35,8 +35,8 @@ enum class LetterCase { Exact, Ignore };
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // The first occurrence at or after `start`, which must be the start of a character; npos when there is none.
-size_t FindText(std::string_view text, std::string_view wanted, size_t start = 0,
-                LetterCase letterCase = LetterCase::Exact);
+size_t SearchText(std::string_view text, std::string_view wanted, size_t start = 0,
+                  LetterCase letterCase = LetterCase::Exact);
 
 // The pieces between separators, empty ones included; an empty text has none. They view `text`.
 std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator);

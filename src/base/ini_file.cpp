@@ -8,7 +8,7 @@ namespace {
 std::optional<std::string_view> SectionName(std::string_view line) {
     if (!line.starts_with('[')) return std::nullopt;
     line.remove_prefix(1);
-    return TrimBlanks(line.substr(0, FindText(line, "]")));
+    return TrimBlanks(line.substr(0, SearchText(line, "]")));
 }
 
 std::string_view Unquoted(std::string_view value) {

@@ -15,7 +15,7 @@ struct LineKey {
 };
 
 std::string_view TakeCell(std::string_view& rest) {
-    const std::string_view cell = rest.substr(0, FindText(rest, "|"));
+    const std::string_view cell = rest.substr(0, SearchText(rest, "|"));
     rest.remove_prefix(std::min(cell.size() + 1, rest.size()));
     return cell;
 }

@@ -24,7 +24,7 @@ struct UrlParts {
 
 std::optional<UrlParts> SplitUrl(std::string_view url) {
     // The target is encoded here, because WinHTTP's own rules differ between versions.
-    url = url.substr(0, FindText(url, "#"));
+    url = url.substr(0, SearchText(url, "#"));
     const size_t scheme = url.find("://");
     if (scheme == std::string_view::npos) return std::nullopt;
     const size_t targetStart = std::min(url.find_first_of("/?", scheme + 3), url.size());

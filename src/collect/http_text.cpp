@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kNone = std::string_view::npos;
 
 std::string_view TextAfterFirst(std::string_view text, std::string_view separator) {
-    const size_t found = FindText(text, separator);
+    const size_t found = SearchText(text, separator);
     return found == kNone ? std::string_view() : text.substr(found + separator.size());
 }
 
@@ -50,14 +50,14 @@ std::string CompleteHeaders(std::string headers, std::string_view url) {
     };
     const std::string given = headers;
     for (const auto& [name, value] : defaults) {
-        if (FindText(given, name) != kNone) continue;
+        if (SearchText(given, name) != kNone) continue;
         headers.append(headers.empty() ? "" : "\r\n").append(name).append(" ").append(value);
     }
     return headers;
 }
 
 std::string CookieName(std::string_view pair) {
-    return std::string(TrimBlanks(pair.substr(0, FindText(pair, "="))));
+    return std::string(TrimBlanks(pair.substr(0, SearchText(pair, "="))));
 }
 
 std::string CookieValue(std::string_view pair) {
@@ -69,7 +69,7 @@ std::string ReplyCookies(std::string_view headers) {
     for (const std::string_view line : SplitLines(headers)) {
         const std::string_view cookie = TextAfterFirst(line, "Set-Cookie:");
         if (cookie.empty()) continue;
-        cookies.append(cookies.empty() ? "" : "; ").append(TrimBlanks(cookie.substr(0, FindText(cookie, ";"))));
+        cookies.append(cookies.empty() ? "" : "; ").append(TrimBlanks(cookie.substr(0, SearchText(cookie, ";"))));
     }
     return cookies;
 }

@@ -16,7 +16,7 @@ bool IsNameCharacter(char c) {
 }
 
 std::optional<std::string_view> TakeEnclosed(std::string_view& path, std::string_view left, std::string_view right) {
-    const size_t end = FindText(path, right, left.size());
+    const size_t end = SearchText(path, right, left.size());
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view step = path.substr(left.size(), end - left.size());
     path.remove_prefix(end + right.size());

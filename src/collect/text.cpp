@@ -19,7 +19,7 @@ std::string Replace(std::string_view text, const Replacement& pair, const Replac
     size_t copied = OffsetOf(text, options.start);
     std::string result(text.substr(0, copied));
     for (int done = 0; done < options.count; ++done) {
-        const size_t found = FindText(text, pair.find, copied, options.letterCase);
+        const size_t found = SearchText(text, pair.find, copied, options.letterCase);
         if (found == kNone) break;
         result.append(text.substr(copied, found - copied)).append(pair.with);
         copied = found + pair.find.size();
@@ -37,7 +37,7 @@ std::string ExpandQuoteMarkers(std::string_view text) {
 std::string TextBetween(std::string_view text, std::string_view left, std::string_view right, int start,
                         LetterCase letterCase) {
     const std::string opening = ExpandQuoteMarkers(left);
-    const size_t found = FindText(text, opening, OffsetOf(text, start), letterCase);
+    const size_t found = SearchText(text, opening, OffsetOf(text, start), letterCase);
     if (found == kNone) return {};
     return TextBeforeFirst(text.substr(found + opening.size()), ExpandQuoteMarkers(right), 1, letterCase);
 }
@@ -47,15 +47,15 @@ std::string TextAfterLast(std::string_view text, std::string_view separator, std
     if (separator.empty()) return {};
     const std::string_view searched = limit ? CutToBytes(text, std::max(*limit, 1) - 1) : text;
     size_t last = kNone;
-    for (size_t found = FindText(searched, separator, 0, letterCase); found != kNone;
-         found = FindText(searched, separator, found + CharLength(searched, found), letterCase)) {
+    for (size_t found = SearchText(searched, separator, 0, letterCase); found != kNone;
+         found = SearchText(searched, separator, found + CharLength(searched, found), letterCase)) {
         last = found;
     }
     return last == kNone ? std::string() : std::string(text.substr(last + separator.size()));
 }
 
 std::string TextBeforeFirst(std::string_view text, std::string_view separator, int start, LetterCase letterCase) {
-    const size_t found = FindText(text, separator, OffsetOf(text, start), letterCase);
+    const size_t found = SearchText(text, separator, OffsetOf(text, start), letterCase);
     return found == kNone ? std::string() : std::string(text.substr(0, found));
 }
 

@@ -23,14 +23,14 @@ TEST(Gbk, WhatCannotBeConvertedBecomesAQuestionMark) {
 
 TEST(Gbk, NeverMatchesInsideACharacter) {
     EXPECT_THAT(SplitText("東|a||東", "|"), ElementsAre("東", "a", "", "東"));
-    EXPECT_EQ(FindText("東Ab", "aB", 0, LetterCase::Ignore), 2u);
+    EXPECT_EQ(SearchText("東Ab", "aB", 0, LetterCase::Ignore), 2u);
     EXPECT_FALSE(EqualsIgnoringCase("\x96\x41", "\x96\x61"));
     EXPECT_EQ(CutToBytes("a東東", 4), "a東");
 }
 
 TEST(Gbk, AStrayLeadByteSwallowsNoQuote) {
-    EXPECT_EQ(FindText("\x96\"", "\""), 1u);
-    EXPECT_EQ(FindText("a\x96", "b"), std::string_view::npos);
+    EXPECT_EQ(SearchText("\x96\"", "\""), 1u);
+    EXPECT_EQ(SearchText("a\x96", "b"), std::string_view::npos);
 }
 
 TEST(Gbk, SplitsLinesOfEitherEnding) {
