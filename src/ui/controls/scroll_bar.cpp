@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "ui/core/drawing.h"
-#include "ui/core/host.h"
 
 namespace {
 
@@ -81,11 +80,11 @@ LRESULT Qv_ScrollBar::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
             PaintFull(pressedPart_);
             break;
         case QVE_MOUSE_LEAVE:
-            // A press that the host cuts short gets no release, and its arrow would go on scrolling.
-            if (Host()->Pressed() != this) pressedPart_ = Part::None;
             FadeNextPaint();
             PaintIdle();
             break;
+        // Deactivating the window ends a press without a release, and a held arrow would go on scrolling.
+        case QVE_FOCUS_LOST: OnRelease(); break;
         case QVE_RESIZED: Layout(static_cast<int>(wParam), static_cast<int>(lParam)); break;
         case QVE_QUERY_CAPTURE: return 1;
         case QVE_TRANSITION_FINISHED: SetTransitionFrames(0); break;

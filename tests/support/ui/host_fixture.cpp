@@ -23,13 +23,6 @@ void StartOnce() {
     SetWindowsHookExW(WH_GETMESSAGE, DropMouseLeave, nullptr, GetCurrentThreadId());
 }
 
-void SetKeyDown(int virtualKey, bool down) {
-    std::array<BYTE, 256> keys{};
-    GetKeyboardState(keys.data());
-    keys[virtualKey] = down ? 0x80 : 0;
-    SetKeyboardState(keys.data());
-}
-
 }  // namespace
 
 HostTest::HostTest() {
@@ -78,6 +71,13 @@ void HostTest::RightClick(int x, int y) const {
 
 void HostTest::Wheel(int notches) const {
     SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), 0);
+}
+
+void HostTest::SetKeyDown(int virtualKey, bool down) {
+    std::array<BYTE, 256> keys{};
+    GetKeyboardState(keys.data());
+    keys[virtualKey] = down ? 0x80 : 0;
+    SetKeyboardState(keys.data());
 }
 
 void HostTest::PressKey(int virtualKey, int held) const {

@@ -35,6 +35,8 @@ protected:
     void RightClick(int x, int y) const;
     // Positive notches turn away from the user.
     void Wheel(int notches) const;
+    // Changes only what GetKeyState reports.
+    static void SetKeyDown(int virtualKey, bool down);
     // Down and up, without a character. `held` is a key such as VK_SHIFT that counts as pressed meanwhile.
     void PressKey(int virtualKey, int held = 0) const;
     void TypeText(std::wstring_view text) const;

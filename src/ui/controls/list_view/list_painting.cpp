@@ -55,9 +55,12 @@ void ClearRect(Gdiplus::Graphics& graphics, const Qv_RectF& rect, Qv_Argb color)
     graphics.Clear(color);
 }
 
-void SetSmooth(Gdiplus::Graphics& graphics) {
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+// Draws a cache that lies at `origin` within `area` only. A clip would not spare GDI+ reading all of it.
+void DrawCachePart(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* cache, const Qv_RectF& origin, const Qv_RectF& area) {
+    const Qv_RectF whole = Qv_MakeRectF(0, 0, Qv_ImageWidth(cache), Qv_ImageHeight(cache));
+    const Qv_RectF part = Qv_IntersectRects(Qv_ShiftRectOrigin(whole, origin, 0, 0), area);
+    if (part.width <= 0) return;
+    Qv_DrawImagePart(graphics, cache, part, Qv_RectF{part.x - origin.x, part.y - origin.y, part.width, part.height});
 }
 
 }  // namespace
@@ -126,7 +129,7 @@ void Qv_ListView::CreateRowsCache() {
 void Qv_ListView::RenderRows(int first, int last) {
     if (!rowsCache_) return;
     Gdiplus::Graphics graphics(rowsCache_.get());
-    SetSmooth(graphics);
+    Qv_EnableAntiAliasing(graphics);
     for (int row = first; row <= last; ++row) DrawRow(graphics, row);
 }
 
@@ -201,7 +204,7 @@ void Qv_ListView::DrawFocusCue() {
     Qv_RectF frame = GetRowRect(currentRow_);
     if (IsReport()) frame.width = static_cast<float>(ColumnsWidth());
     Gdiplus::Graphics graphics(rowsCache_.get());
-    SetSmooth(graphics);
+    Qv_EnableAntiAliasing(graphics);
     Qv_DrawBorder(graphics, frame, Qv_BorderStyle::Dashed);
     Host()->ClearFocusCue();
 }
@@ -239,8 +242,7 @@ void Qv_ListView::Compose() {
         Qv_SetClipRect(graphics, paint.Rect(), Gdiplus::CombineModeXor);
     }
     Qv_DrawImageNatural(graphics, backgroundCache_.get(), paint.Rect());
-    Qv_SetClipRect(graphics, viewport_);
-    Qv_DrawImageNatural(graphics, rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0));
+    DrawCachePart(graphics, rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0), viewport_);
 }
 
 void Qv_ListView::RepaintRows() {
@@ -268,9 +270,8 @@ void Qv_ListView::PatchRows(int first, int last) {
     area.y += rowsArea_.y;
     const Qv_PaintContext paint(*this, true, Qv_IntersectRects(area, viewport_));
     if (!paint) return;
-    const Qv_ClipScope clip(paint.Graphics(), paint.Rect());
-    Qv_DrawImageNatural(paint.Graphics(), backgroundCache_.get(), Qv_AdjustedRect(rowsArea_, -1, -1));
-    Qv_DrawImageNatural(paint.Graphics(), rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0));
+    DrawCachePart(paint.Graphics(), backgroundCache_.get(), Qv_AdjustedRect(rowsArea_, -1, -1), paint.Rect());
+    DrawCachePart(paint.Graphics(), rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0), paint.Rect());
 }
 
 bool Qv_ListView::RedrawRow(int row) {
