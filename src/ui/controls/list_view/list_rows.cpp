@@ -107,7 +107,7 @@ int Qv_ListView::FindText(std::string_view text, const Qv_ListSearchOptions& opt
     for (int row = options.start; IsValidCell(row, firstColumn); ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const std::string_view cell = rows_[row - 1].cells.Text(column);
-            if (options.exact ? cell == text : ::FindText(cell, text) != std::string_view::npos) return row;
+            if (options.exact ? cell == text : SearchText(cell, text) != std::string_view::npos) return row;
         }
     }
     return 0;
