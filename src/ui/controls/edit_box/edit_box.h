@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/controls/control_font.h"
 #include "ui/controls/edit_box/text_buffer.h"
@@ -152,7 +153,8 @@ private:
     void Refresh();
     void Paint();
     void DrawLines(Gdiplus::Graphics& graphics) const;
-    void DrawLine(Gdiplus::Graphics& graphics, int line) const;
+    void DrawLine(Gdiplus::Graphics& graphics, int line, Qv_Argb color) const;
+    std::vector<Qv_RectF> SelectedCells(Gdiplus::Graphics& graphics, int line) const;
 
     Qv_TextBuffer buffer_;
     Qv_StringFormat format_;

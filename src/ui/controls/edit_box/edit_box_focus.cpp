@@ -90,5 +90,6 @@ std::optional<Qv_RectF> Qv_EditBox::CaretOnHost() const {
         caret.Bottom() > textRect_.Bottom()) {
         return std::nullopt;
     }
-    return Qv_TruncateRect(Qv_AdjustedRect(caret, Left(), Top()));
+    // In a low box it would stick out, where no repaint of the box removes it.
+    return Qv_IntersectRects(Qv_TruncateRect(Qv_AdjustedRect(caret, Left(), Top())), Rect());
 }
