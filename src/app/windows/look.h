@@ -7,6 +7,7 @@
 #include "ui/core/host_options.h"
 
 inline constexpr COLORREF kWindowGrey = 0x606060;
+inline constexpr COLORREF kPanelGrey = 0x464646;
 inline constexpr COLORREF kLightText = 0xECECEC;
 inline constexpr COLORREF kWhite = 0xFFFFFF;
 inline constexpr COLORREF kBlack = 0x000000;

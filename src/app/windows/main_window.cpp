@@ -53,7 +53,7 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildCheckBoxes() {
-    const Qv_ButtonOptions halo = {.textEffect = Qv_TextEffect::Halo};
+    const Qv_ButtonOptions halo = {.textColor = Qv_ArgbFromRgb(kLightText), .textEffect = Qv_TextEffect::Halo};
     autoUpdateCheck_.Create(Window(), 915, 40, 100, 24, "自动更新", halo);
     selectAllCheck_.Create(Window(), 746, 40, 55, 24, "全选", halo);
     reverseSelectCheck_.Create(Window(), 800, 40, 55, 24, "反选", halo);

@@ -25,6 +25,7 @@ void ResultList::Create(HWND window) {
                   .gridLines = Qv_GridLines::Rows,
                   .textColor = Qv_ArgbFromRgb(kLightText),
                   .selectedBackColor = Qv_ArgbFromRgb(kBlack, 40),
+                  .backColor = Qv_ArgbFromRgb(kPanelGrey),
                   .border = Qv_BorderStyle::Sunken});
     // A list's first column cannot be centred, so it is an empty one.
     list_.InsertColumn({.width = 0});
