@@ -15,6 +15,21 @@ namespace {
 
 constexpr std::array kCells = {&DataRow::market, &DataRow::code, &DataRow::dataNumber, &DataRow::date, &DataRow::theme};
 
+bool IsLineBreak(char byte) {
+    return byte == '\r' || byte == '\n';
+}
+
+// The bytes before the first separator or line break.
+size_t UnquotedLength(std::string_view text, std::string_view separator) {
+    const char first = separator.empty() ? '\n' : separator[0];
+    size_t at = 0;
+    while (at < text.size() && !IsLineBreak(text[at])) {
+        if (text[at] == first && (separator.size() == 1 || text.substr(at).starts_with(separator))) break;
+        at += CharLength(text, at);
+    }
+    return at;
+}
+
 // Takes one row after another off the front of a text.
 class RowReader {
 public:
@@ -45,16 +60,13 @@ private:
         return true;
     }
 
-    bool AtLineEnd() const { return rest_.empty() || rest_[0] == '\r' || rest_[0] == '\n'; }
-    bool AtSeparator() const {
-        return !separator_.empty() && rest_[0] == separator_[0] && rest_.starts_with(separator_);
-    }
+    bool AtLineEnd() const { return rest_.empty() || IsLineBreak(rest_[0]); }
 
     void ReadCell(std::string& cell) {
         if (quoting_ == Quoting::Excel && Skip("\"")) ReadQuotedText(cell);
-        const char* const start = rest_.data();
-        while (!AtLineEnd() && !AtSeparator()) rest_.remove_prefix(CharLength(rest_, 0));
-        cell.append(start, rest_.data() - start);
+        const size_t length = UnquotedLength(rest_, separator_);
+        cell.append(rest_.data(), length);
+        rest_.remove_prefix(length);
     }
 
     // A quote is never the second byte of a character, so a plain search finds it.
