@@ -152,8 +152,12 @@ void Qv_DrawImagePart(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const 
                       const std::optional<Qv_RectF>& source, const Gdiplus::ImageAttributes* attributes) {
     if (!image) return;
     const Qv_RectF part = source ? *source : Qv_MakeRectF(0, 0, Qv_ImageWidth(image), Qv_ImageHeight(image));
-    graphics.DrawImage(image, Qv_ToGdiplus(destination), part.x, part.y, part.width, part.height, Gdiplus::UnitPixel,
-                       attributes);
+    // For some stretch factors Wine's rounding maps the first row or column to just outside the source and leaves it
+    // out, which shows as a seam. Starting a hair earlier keeps it inside.
+    constexpr float kHair = 1.0f / 256;
+    Gdiplus::RectF target = Qv_ToGdiplus(destination);
+    target.Offset(destination.width > part.width ? -kHair : 0, destination.height > part.height ? -kHair : 0);
+    graphics.DrawImage(image, target, part.x, part.y, part.width, part.height, Gdiplus::UnitPixel, attributes);
 }
 
 void Qv_DrawImageStretched(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Qv_RectF& destination) {
