@@ -54,7 +54,9 @@ Qv_ControlHandle Qv_ComboBox::Create(Qv_Parent parent, int x, int y, int width, 
     textColor_ = options.textColor;
     editable_ = options.editable;
     dropped_ = false;
-    format_ = Qv_StringFormat(Gdiplus::StringFormatFlagsLineLimit);
+    // Wrapping would hide the whole last digit of a date that is one pixel too wide.
+    format_ = Qv_StringFormat(Gdiplus::StringFormatFlagsLineLimit | Gdiplus::StringFormatFlagsNoWrap);
+    format_.SetTrimming(Gdiplus::StringTrimmingNone);
 
     const Qv_ControlHandle handle = Qv_Control::Create(parent, Qv_MakeRectF(x, y, width, height),
                                                        Qv_ControlKind::ComboBox, {.visible = options.visible});

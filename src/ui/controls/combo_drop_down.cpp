@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 19;
+constexpr int kRowHeight = 19;  // whatever the font, so that a short list never has to scroll
 constexpr int kFrameHeight = 6;
 constexpr int kMaxHeight = 130;
 constexpr int kRoomBesideColumn = 10;
@@ -31,6 +31,7 @@ void CreateList(Qv_ListView& list, HWND window, SIZE size) {
                  .hoverBackColor = kHighlight,
                  .selectedBackColor = kHighlight,
                  .backColor = Qv_ArgbFromRgb(kWhite, 0),
+                 .rowHeight = kRowHeight,
                  .border = Qv_BorderStyle::None});
     list.SetHoverSelect(true);
     list.InsertColumn({.width = size.cx - kRoomBesideColumn});

@@ -44,7 +44,8 @@ void Qv_ListView::Layout() {
         cellWidth_ = rowHeight_ + kGridCellWidening;
         cellsPerLine_ = std::max(1, static_cast<int>(rowsArea_.width) / cellWidth_);
     } else {
-        rowHeight_ = rowImageHeight >= textHeight ? rowImageHeight + kImagePadding : textHeight + kRowPadding;
+        const int needed = rowImageHeight >= textHeight ? rowImageHeight + kImagePadding : textHeight + kRowPadding;
+        rowHeight_ = std::max(1, options_.rowHeight.value_or(needed));
         cellsPerLine_ = 1;
     }
     OnLayout(inner, headerRect_, rowsArea_);

@@ -38,6 +38,7 @@ struct Qv_ListViewOptions {
     std::optional<std::string> fontName;  // without any of the three, the library's font
     std::optional<int> fontSize;
     std::optional<int> fontStyle;
+    std::optional<int> rowHeight;  // by default what the font and the row images need; not for the grid view
     Qv_BorderStyle border = Qv_PlainBorder(0x50000000);
     bool visible = true;
 };
