@@ -1,6 +1,7 @@
 #include "ui/controls/menu_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "base/scope_exit.h"
@@ -38,6 +39,15 @@ int RowHeight(const Qv_MenuItemData& item) {
     return item.type == Qv_MenuItemType::Separator ? kSeparatorHeight : kRowHeight;
 }
 
+// The system font sets the width, unless the text is drawn wider than that.
+int TextWidth(HDC screen, const std::wstring& text) {
+    SIZE extent = {};
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    Gdiplus::Graphics graphics(screen);
+    const float drawn = Qv_MeasureString(graphics, text, Qv_DefaultFont()).value_or(Qv_RectF{}).width;
+    return std::max<int>(extent.cx, static_cast<int>(std::ceil(drawn)));
+}
+
 int WidthThatFits(const std::vector<Qv_MenuItemData>& items) {
     const HDC screen = GetDC(nullptr);
     const ScopeExit release([screen] { ReleaseDC(nullptr, screen); });
@@ -45,9 +55,7 @@ int WidthThatFits(const std::vector<Qv_MenuItemData>& items) {
     bool hasSubmenu = false;
     for (const Qv_MenuItemData& item : items) {
         if (!IsShown(item) || item.type == Qv_MenuItemType::Separator) continue;
-        SIZE extent = {};
-        GetTextExtentPoint32W(screen, item.text.c_str(), static_cast<int>(item.text.size()), &extent);
-        width = std::max<int>(width, extent.cx + kRoomAroundText);
+        width = std::max(width, TextWidth(screen, item.text) + kRoomAroundText);
         hasSubmenu |= item.type == Qv_MenuItemType::Submenu;
     }
     return width + (hasSubmenu ? kRoomForArrow : 0);

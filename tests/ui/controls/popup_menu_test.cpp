@@ -70,7 +70,7 @@ TEST(MenuItemsTest, AreEditedByIndexAndIgnoreBadOnes) {
     EXPECT_EQ(copy.ItemText(2), "复制(&C)");
 }
 
-TEST(MenuLayoutTest, WidthIsGivenOrFitsTheWidestTextShown) {
+TEST_F(PopupMenuTest, WidthIsGivenOrFitsTheWidestTextShown) {
     Qv_MenuContent content{
         .items = {{{}, L"a"}, {{}, L"the widest"}, {{.state = Qv_MenuItemState::Hidden}, L"wider, but hidden"}}};
     const HDC screen = GetDC(nullptr);
@@ -85,6 +85,14 @@ TEST(MenuLayoutTest, WidthIsGivenOrFitsTheWidestTextShown) {
     EXPECT_EQ(Qv_MeasureMenu(content).cx, 60);
     content.width = 30;
     EXPECT_EQ(Qv_MeasureMenu(content).cx, 50);
+}
+
+TEST_F(PopupMenuTest, AnAutomaticWidthShowsTheWholeText) {
+    const Qv_MenuItemData item{{}, L"导出为文本文件"};
+    Qv_MenuItem fitted, roomy;
+    fitted.Create(window, 0, 0, Qv_MeasureMenu({.items = {item}}).cx - 16, 22, item);
+    roomy.Create(window, 0, 30, 300, 22, item);
+    EXPECT_EQ(InkBounds(fitted.Canvas()), InkBounds(roomy.Canvas()));
 }
 
 TEST(MenuLayoutTest, TurnsAtTheEdgesOfTheWorkArea) {
