@@ -46,8 +46,10 @@ const wchar_t* MethodName(HttpMethod method) {
 
 void SetTimeouts(HINTERNET session, int seconds) {
     if (seconds == kKeepSessionTimeouts) return;
-    const int time = (seconds > 0 ? std::min(seconds, INT_MAX / 1000) : kDefaultTimeoutSeconds) * 1000;
+    int time = (seconds > 0 ? std::min(seconds, INT_MAX / 1000) : kDefaultTimeoutSeconds) * 1000;
     WinHttpSetTimeouts(session, time, time, time, time);
+    // The wait for the reply's headers has a limit of its own, which under Wine is none at all.
+    WinHttpSetOption(session, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &time, sizeof time);
 }
 
 void SetHeader(HINTERNET request, std::string_view name, std::string_view value) {

@@ -233,7 +233,8 @@ std::string SampleMarket::ShareholderResearch(int stock) const {
         {"gdrs", section(10, [&](int period) { return HolderStatistics(dice.For(period)); })},
         {"sdltgd", ListOf(5, [&](int period) { return HolderPeriod(dice.For(period), shape, period); })},
         {"zlcc", section(8, [&](int kind) { return Institutions(dice.For(kind), shape, kind); })},
-        {"xsjj", section(shape == Shape::MissingValues ? 0 : 2, [&](int year) { return Unlock(dice.For(year), year); })},
+        {"xsjj",
+         section(shape == Shape::MissingValues ? 0 : 2, [&](int year) { return Unlock(dice.For(year), year); })},
     });
 }
 
@@ -250,7 +251,9 @@ std::string SampleMarket::PreAnnouncement(int stock) const {
         {"increasel", Number(shape, std::to_string(growth) + ".0")},
         {"increaset", NumberOrMissing(shape, std::to_string(growth + 20) + ".5", "")},
         {"yearearlier", Number(shape, dice.Decimal("yearearlier", -2'000'000'000, 20'000'000'000))},
-        {"forecasttype", Quoted(profit < 0 ? "首亏" : growth < 0 ? "预减" : "预增")},
+        {"forecasttype", Quoted(profit < 0   ? "首亏"
+                                : growth < 0 ? "预减"
+                                             : "预增")},
         // From a Friday to a Monday.
         {"ndate", Quoted("2020-04-" + std::to_string(24 + stock % kShapeCount) + "T00:00:00")},
     });

@@ -134,7 +134,8 @@ SampleReply Forecasts(const SampleMarket& market, const Query& query) {
 }
 
 SampleReply HolderCounts(const SampleMarket& market, const Query& query) {
-    const Page page = MakePage(market, &SampleMarket::HolderCountReport, query.Number("page"), query.Number("pagesize"));
+    const Page page =
+        MakePage(market, &SampleMarket::HolderCountReport, query.Number("page"), query.Number("pagesize"));
     return {.body = GbkToUtf8("{\"success\":true,\"pages\":" + page.pages + ",\"data\":" + page.records + "}")};
 }
 

@@ -1,0 +1,69 @@
+#include "collect/extern_data.h"
+
+#include <gtest/gtest.h>
+
+#include "collect/data_line.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+const PurgeRule kRule = {.dataNumbers = {"3", "201"}, .spared = {{"000002", "201"}}};
+
+// 東 ends in the byte of "|".
+TEST(PurgeLines, LooksOnlyAtTheDataNumberCell) {
+    for (const char* line : {"1|600000|3||煤炭\r\n", "|830001|201|x|1\n", "1|600000|3\r\n", "600000|3|x\r\n",
+                             "1|3|x\r\n", "|3|226", "0|000002|3|x\r\n", "31|00700|3|x|1\r\n"}) {
+        EXPECT_EQ(PurgeLines(line, kRule), "") << line;
+    }
+    for (const char* line :
+         {"1|600000|226|3|0.000\r\n", "1|600000|13||x\r\n", "1|600000|31||x", "600000|226|3|0\r\n", "1|226|3|0\r\n",
+          "3|600000|4|x\r\n", "1|東3|x\r\n", "0|000002|201|x|1\r\n", "000002|201|x\r\n", "\r\n", "3\r\n"}) {
+        EXPECT_EQ(PurgeLines(line, kRule), line);
+    }
+}
+
+TEST(UpdateExternData, KeepsOtherLinesByteForByteAndAppendsOnANewLine) {
+    using namespace std::string_literals;
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "new\r\n"},
+        {"1|600000|3|old", "new\r\n"},
+        {"a\xFF\0\x1A\x81\n1|600000|3|old\r\n\r\nb\r\n"s, "a\xFF\0\x1A\x81\n\r\nb\r\nnew\r\n"s},
+        {"1|600000|3|old\r\nb", "b\r\nnew\r\n"},
+    };
+    for (const auto& [before, after] : cases) {
+        const TempFolder folder;
+        if (before) folder.Write(kExternDataFileName, *before);
+        EXPECT_TRUE(UpdateExternData(folder.Path(), kRule, "new\r\n"));
+        EXPECT_EQ(folder.Read(kExternDataFileName), after);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
+}
+
+TEST(UpdateExternData, LeavesAloneWhatItCannotRead) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / kExternDataFileName);
+    EXPECT_FALSE(UpdateExternData(folder.Path(), kRule, "new\r\n"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / kExternDataFileName));
+}
+
+TEST(DataLine, HasTheNamedColumnsAndThenTheLabelForEachUnknownName) {
+    const DataRow row = {"1", "600000", "3", "", "xyz"};
+    const std::pair<const char*, const char*> cases[] = {{"编号|股票代码|数据号|日期|主题", "1|600000|3||xyz\r\n"},
+                                                         {" 主题　|编号|", "xyz|1\r\n"},
+                                                         {"编号|東|主题", "1|xyz|7\r\n"},
+                                                         {"编号||主题", "1|7|xyz\r\n"}};
+    for (const auto& [spec, expected] : cases) {
+        std::string line;
+        AppendDataLine(line, row, MatchExportColumns(spec), "7");
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_TRUE(MatchExportColumns("").empty());
+}
+
+TEST(DataLine, CannotBeBrokenByACell) {
+    const DataRow rows[] = {{"1", "600000", "3", "東|錦\xB6", "x\r\n0|000001|9|forged\xB6\n"}};
+    EXPECT_EQ(FormatDataLines(rows, MatchExportColumns(kAllExportColumns)),
+              "1|600000|3|東｜錦?|x0｜000001｜9｜forged?\r\n");
+}
+
+}  // namespace
