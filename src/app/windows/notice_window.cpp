@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kSecondsOpen = 5;
+constexpr int kRoomForLine = 268;
 constexpr UINT_PTR kCountdownTimer = 1;
 
 }  // namespace
@@ -15,6 +16,7 @@ void NoticeWindow::Open(std::string_view text) {
     countdownStart_ = std::chrono::steady_clock::now();
     SetTimer(Window(), kCountdownTimer, 1000, nullptr);
     ShowCountdown();
+    FitLine();
     Show(Qv_ShowAnimation::Zoom);
 }
 
@@ -24,8 +26,14 @@ void NoticeWindow::OpenModal(std::string_view text) {
 }
 
 void NoticeWindow::BuildControls() {
-    label_.Create(Window(), 70, 33, 300, 23, "",
-                  {.textColor = Qv_ArgbFromRgb(kWhite, 200), .fontStyle = Gdiplus::FontStyleBold});
+    label_.Create(Window(), 70, 33, 300, 23, "", {.textColor = Qv_ArgbFromRgb(kWhite, 200)});
+}
+
+// Bold, unless the font's bold is so wide that the line would run out of the window.
+void NoticeWindow::FitLine() {
+    label_.SetFontStyle(Gdiplus::FontStyleBold);
+    const auto bounds = Qv_MeasureString(label_.CanvasGraphics(), label_.TextBytes(), label_.Font());
+    if (bounds && bounds->width > kRoomForLine) label_.SetFontStyle(Gdiplus::FontStyleRegular);
 }
 
 LRESULT NoticeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {
