@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "app/forms/shadow_overlay.h"
+#include "app/windows/field_choice_window.h"
+#include "app/windows/formula_window.h"
+#include "app/windows/main_window.h"
+#include "app/windows/set_number_window.h"
+#include "support/ui/host_fixture.h"
+#include "ui/controls/controls.h"
+#include "ui/core/popup_window.h"
+#include "ui/core/window_utils.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// The topmost control of a class under a point.
+template <typename Control>
+Control& ControlAt(const Form& form, int x, int y) {
+    return dynamic_cast<Control&>(*Qv_HitTest(Qv_HostFromWindow(form.Window())->TopLevelControls(), x, y));
+}
+
+class AppWindows : public HostTest {
+protected:
+    void ClickOn(const Form& form, int x, int y) {
+        const HWND own = std::exchange(window, form.Window());
+        Click(x, y);
+        window = own;
+    }
+
+    const Qv_Controls controls;
+};
+
+TEST_F(AppWindows, ANoticeThatIsShownAgainCountsDownAfresh) {
+    NoticeWindow notice;
+    const auto line = [&] { return notice.Window() ? ControlAt<Qv_Label>(notice, 100, 40).Text() : "closed"; };
+    notice.Open("甲");
+    const HWND first = notice.Window();
+    ASSERT_TRUE(PumpUntil([&] { return line() == "甲,1 秒后自动关闭！"; }));
+
+    notice.Open("乙");
+    EXPECT_EQ(notice.Window(), first);
+    EXPECT_EQ(line(), "乙,4 秒后自动关闭！");
+    EXPECT_TRUE(PumpUntil([&] { return line() == "乙,0 秒后自动关闭！"; }, 6000));
+    EXPECT_TRUE(PumpUntil([&] { return !notice.Window(); }));
+}
+
+TEST_F(AppWindows, AnEarlierCloseDoesNotHitTheNextItemsFieldChoice) {
+    std::vector<FieldChoice> confirmed;
+    FieldChoiceWindow dialog({.confirm = [&](const FieldChoice& choice) { confirmed.push_back(choice); }});
+    const FieldChoice next = {Item::EarningsPreview, {false, true, true, false, true}, {true, false, false, true}};
+    dialog.Open({Item::MainBusiness, {true, true, true, true, true}, {true}}, false);
+    dialog.Close();
+    dialog.Open(next, true);
+    PumpFor(500);
+    ASSERT_TRUE(dialog.Window());
+
+    ClickOn(dialog, 55, 319);
+    EXPECT_THAT(confirmed, ElementsAre(next));
+    EXPECT_TRUE(PumpUntil([&] { return !dialog.Window(); }));
+}
+
+TEST_F(AppWindows, TheSetNumberDialogNeverConfirmsItsHint) {
+    std::vector<std::string> events;
+    SetNumberWindow dialog({.confirm = [&](const std::string& typed) { events.push_back(typed); },
+                            .closeRequested = [&] { events.push_back("close request"); }});
+    for (const bool visitsTheBox : {false, true}) {
+        dialog.Open("3");
+        if (visitsTheBox) ClickOn(dialog, 100, 52);
+        ClickOn(dialog, 217, 53);
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.Window(); }));
+    }
+    EXPECT_THAT(events, IsEmpty());
+
+    dialog.Open("3");
+    SendMessageW(dialog.Window(), WM_CLOSE, 0, 0);
+    EXPECT_THAT(events, ElementsAre("close request"));
+    EXPECT_FALSE(dialog.Window());
+}
+
+TEST_F(AppWindows, AnOpenFormulaWindowTakesTheNextFormula) {
+    NoticeWindow notice;
+    FormulaWindow formulas(notice);
+    formulas.Open(*FormulaTemplateOf(Item::Holders));
+    const HWND first = formulas.Window();
+    formulas.Open(*FormulaTemplateOf(Item::ProfitGap));
+    EXPECT_EQ(formulas.Window(), first);
+    EXPECT_EQ(Qv_GetWindowTextAnsi(first), "利润断层监测 - 选股公式");
+    EXPECT_EQ(ControlAt<Qv_EditBox>(formulas, 100, 100).Text(), FormulaTemplateOf(Item::ProfitGap)->text);
+}
+
+TEST_F(AppWindows, SelectAllAndReverseSetEveryRow) {
+    MainWindow main({});
+    main.Open(std::vector<ItemTableRow>(2, {"主营业务", "[ 1 ]"}));
+    const auto ticksAfterClickAt = [&](int x) {
+        ClickOn(main, x, 52);
+        return main.Items().Ticked(1) + main.Items().Ticked(2);
+    };
+    main.Items().SetTicked(1, true);
+    EXPECT_EQ(ticksAfterClickAt(815), 0);
+    EXPECT_EQ(ticksAfterClickAt(815), 2);
+    EXPECT_EQ(ticksAfterClickAt(760), 2);
+    EXPECT_EQ(ticksAfterClickAt(760), 0);
+}
+
+TEST_F(AppWindows, TheMainWindowGoesToTheTrayAndComesBackCentred) {
+    MainWindow main({});
+    main.Open({});
+    ShowWindow(main.Window(), SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(main.Window()));
+
+    SendMessageW(main.Window(), FormTrayIcon::kMessage, 0, WM_LBUTTONUP);
+    RECT place;
+    GetWindowRect(main.Window(), &place);
+    EXPECT_TRUE(IsWindowVisible(main.Window()));
+    EXPECT_EQ(place.right - place.left, 1024);
+    EXPECT_EQ(place.left, (Qv_GetWorkArea().width - 1024) / 2);
+}
+
+TEST_F(AppWindows, AWindowHasOneMaskWhichLeavesNoTrace) {
+    const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    const HWND first = BrevorMask_Show(window);
+    const HWND second = BrevorMask_Show(window);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(GetPropW(window, L"BrevorMask_hWnd"), second);
+    EXPECT_EQ(Qv_GetWindowSize(second).cx, kWindowSize.cx);
+
+    BrevorMask_Remove();
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_FALSE(GetPropW(window, L"BrevorMask_hWnd"));
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+
+    const HWND last = BrevorMask_Show(window);
+    DestroyWindow(window);
+    EXPECT_FALSE(IsWindow(last));
+    BrevorMask_Remove();
+    EXPECT_FALSE(BrevorMask_Show(window));
+}
+
+}  // namespace
