@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/core/color.h"
 #include "ui/core/frame_drawing.h"
 #include "ui/core/host.h"
 #include "ui/core/popup_window.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kFullAlpha = 255;
 constexpr int kShowSteps = 10;
 constexpr int kCloseSteps = 15;
 constexpr int kSwellSteps = 20;

@@ -16,6 +16,8 @@ struct Qv_ArgbChannels {
     bool operator==(const Qv_ArgbChannels&) const = default;
 };
 
+inline constexpr int kFullAlpha = 255;
+
 // One short of 255: GDI+ copies fully opaque colours through GDI, which would drop a layered window's alpha.
 inline constexpr int kOpaqueAlpha = 254;
 
@@ -32,7 +34,7 @@ constexpr Qv_Argb Qv_SetAlpha(Qv_Argb color, int alpha) {
 // An alpha of 255 is stored as kOpaqueAlpha.
 constexpr Qv_Argb Qv_ArgbFromRgb(COLORREF rgb, int alpha = kOpaqueAlpha) {
     const auto swapped = static_cast<Qv_Argb>((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
-    return Qv_SetAlpha(swapped, alpha == 255 ? kOpaqueAlpha : alpha);
+    return Qv_SetAlpha(swapped, alpha == kFullAlpha ? kOpaqueAlpha : alpha);
 }
 
 // Drops the alpha; Qv_SplitArgb reads it.

@@ -4,11 +4,10 @@
 #include <ranges>
 #include <unordered_map>
 
+#include "ui/core/color.h"
 #include "ui/core/host.h"
 
 namespace {
-
-constexpr int kFullAlpha = 255;
 
 // Never freed: controls with static storage leave it while the process ends.
 std::unordered_map<Qv_ControlHandle, Qv_Control*>& LivingControls() {

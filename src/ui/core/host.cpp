@@ -10,7 +10,6 @@
 namespace {
 
 constexpr wchar_t kHostProperty[] = L"Qv_Wnd_Control";
-constexpr int kBlurOsVersion = 6;
 
 constexpr Qv_RectF kIconRect{11, 11, 16, 16};
 constexpr Qv_RectF kFirstTitleRect{0, 9, 0, 18};
@@ -21,7 +20,7 @@ constexpr int kButtonWidth = 28;
 constexpr int kCloseButtonWidth = 39;
 constexpr int kTitleTop = 10;
 constexpr int kTitleHeight = 20;
-constexpr int kTitleLeftOfIcon = 28;
+constexpr int kTitleLeftAfterIcon = 28;
 constexpr int kFrameMargin = 5;
 
 // From right to left.
@@ -159,7 +158,7 @@ void Qv_Host::LayoutCaption() {
         captionButtons_[i]->Move(x, kButtonTop, {}, {}, false);
     }
     if (self && title_) {
-        const int left = HasCaption(Qv_CaptionFlags::Icon) ? kTitleLeftOfIcon : static_cast<int>(kIconRect.x);
+        const int left = HasCaption(Qv_CaptionFlags::Icon) ? kTitleLeftAfterIcon : static_cast<int>(kIconRect.x);
         title_->Move(left, kTitleTop, x - left, kTitleHeight, false);
     }
 }
@@ -211,7 +210,8 @@ void Qv_Host::Detach() {
 }
 
 void Qv_Host::ForgetControl(const Qv_Control& control) {
-    if (pressed_ == &control) captured_ = false;
+    const bool heldMouse = pressed_ == &control && captured_;
+    if (heldMouse) captured_ = false;
     for (Qv_Control** reference : {&pressed_, &focused_, &hovered_, &focusCue_}) {
         if (*reference == &control) *reference = nullptr;
     }
@@ -221,6 +221,7 @@ void Qv_Host::ForgetControl(const Qv_Control& control) {
     for (Qv_Control* other : controls_) {
         if (other->state_.parent == &control) other->state_.parent = nullptr;
     }
+    if (heldMouse) ReleaseMouse();
 }
 
 void Qv_Host::SetControlTooltip(Qv_Control* control, const std::optional<std::string>& text) {

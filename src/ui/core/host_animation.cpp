@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ui/core/animation.h"
+#include "ui/core/color.h"
 #include "ui/core/frame_drawing.h"
 #include "ui/core/host.h"
 #include "ui/core/popup_window.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr UINT kFadeTickMs = 50;
 constexpr int kFadeStep = 51;
-constexpr int kFullAlpha = 255;
 
 }  // namespace
 

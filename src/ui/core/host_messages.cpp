@@ -76,7 +76,10 @@ std::optional<LRESULT> Qv_Host::HandleWindowMessage(const Message& message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP: RouteMouse(message); break;
+        case WM_RBUTTONUP:
+            tooltip_->Relay(code, wParam, lParam);
+            RouteMouse(message);
+            break;
         case WM_LBUTTONDBLCLK: SendMessageW(window_, WM_LBUTTONDOWN, QV_DOUBLE_CLICK_WPARAM, lParam); return 0;
         case WM_MOUSELEAVE: HandleMouseLeave(message); break;
 

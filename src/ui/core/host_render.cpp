@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFullAlpha = 255;
 constexpr int kInnerInset = 5;
 constexpr int kBackgroundInset = 6;
 constexpr int kBackgroundCorner = 4;

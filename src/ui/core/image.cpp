@@ -9,11 +9,11 @@
 #include <span>
 
 #include "base/handle.h"
+#include "ui/core/color.h"
 
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
-constexpr int kFullAlpha = 255;
 
 Qv_BitmapPtr UnlessFailed(Qv_BitmapPtr bitmap) {
     return bitmap && bitmap->GetLastStatus() == Gdiplus::Ok ? std::move(bitmap) : nullptr;

@@ -8,11 +8,6 @@ namespace {
 
 constexpr LPARAM kMaxTipWidth = 1024;
 
-TOOLINFOW ToolOf(HWND owner) {
-    // The one size that every version of the common controls accepts.
-    return {.cbSize = TTTOOLINFOW_V2_SIZE, .uFlags = TTF_SUBCLASS, .hwnd = owner};
-}
-
 }  // namespace
 
 Qv_Tooltip::Qv_Tooltip(HWND owner) : owner_(owner) {
@@ -24,16 +19,15 @@ Qv_Tooltip::Qv_Tooltip(HWND owner) : owner_(owner) {
 }
 
 void Qv_Tooltip::Set(const RECT& area, std::string_view text) {
-    Remove();
-    if (text.empty()) return;
     std::wstring wide = GbkToWide(text);
-    TOOLINFOW tool = ToolOf(owner_);
-    tool.rect = area;
-    tool.lpszText = wide.data();
-    SendMessageW(Window(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // The one size that every version of the common controls accepts.
+    TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = owner_, .rect = area, .lpszText = wide.data()};
+    SendMessageW(Window(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty()) SendMessageW(Window(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void Qv_Tooltip::Remove() {
-    TOOLINFOW tool = ToolOf(owner_);
-    SendMessageW(Window(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+void Qv_Tooltip::Relay(UINT message, WPARAM wParam, LPARAM lParam) const {
+    MSG relayed{owner_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime())};
+    GetCursorPos(&relayed.pt);
+    SendMessageW(Window(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }

@@ -4,11 +4,10 @@
 
 #include "base/gbk.h"
 #include "base/handle.h"
+#include "ui/core/color.h"
 #include "ui/core/library.h"
 
 namespace {
-
-constexpr int kBlurOsVersion = 6;
 
 int StyleIndex(bool extended) {
     return extended ? GWL_EXSTYLE : GWL_STYLE;
@@ -60,7 +59,7 @@ bool Qv_TrackMouseLeave(HWND window, DWORD flags) {
 
 void Qv_UpdateLayered(HWND window, HDC source, SIZE size) {
     POINT origin{};
-    BLENDFUNCTION blend{.BlendOp = AC_SRC_OVER, .SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
+    BLENDFUNCTION blend{.BlendOp = AC_SRC_OVER, .SourceConstantAlpha = kFullAlpha, .AlphaFormat = AC_SRC_ALPHA};
     UpdateLayeredWindow(window, nullptr, nullptr, &size, source, &origin, 0, &blend, ULW_ALPHA);
 }
 

@@ -22,6 +22,8 @@ bool Qv_TrackMouseLeave(HWND window, DWORD flags = TME_LEAVE);
 // Gives a layered window all the pixels of `source`, with their alpha.
 void Qv_UpdateLayered(HWND window, HDC source, SIZE size);
 
+inline constexpr int kBlurOsVersion = 6;
+
 // Blurs what lies behind a rounded area of a layered window with a frame; an empty area blurs nothing. Only Windows 6.x
 // with desktop composition can, so elsewhere the result is false.
 bool Qv_EnableBlurBehind(HWND window, const RECT& area, int cornerDiameter, Qv_FrameStyle frameStyle, bool layered);
