@@ -1,10 +1,13 @@
 // Serves a sample market on loopback until it is killed. Its only output is the port, once it accepts connections.
+// For the benchmark, /served lists the requests since it was last asked: "<Unix time of the reply in µs> <target>".
 #include <httplib.h>
 
 #include <charconv>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "sample_provider/replies.h"
 
@@ -25,6 +28,24 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return options["--stocks"] <= SampleMarket::kMaxStocks;
 }
 
+class RequestLog {
+public:
+    void Add(const std::string& target) {
+        const auto time = std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1);
+        const std::lock_guard lock(mutex_);
+        lines_ += std::to_string(time) + ' ' + target + '\n';
+    }
+
+    std::string Take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::string lines_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,12 +59,17 @@ int main(int argc, char** argv) {
 
     httplib::Server server;
     server.set_tcp_nodelay(true);  // or every reply's body would wait for the acknowledgement of its headers
+    RequestLog served;
+    server.Get("/served", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(served.Take(), "text/plain");
+    });
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         const auto due = std::chrono::steady_clock::now() + delay;
         const SampleReply reply = AnswerRequest(market, request.target);
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
         std::this_thread::sleep_until(due);
+        served.Add(request.target);
     });
 
     const int port = server.bind_to_any_port(kLoopback);
