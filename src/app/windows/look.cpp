@@ -34,6 +34,12 @@ void BindClick(Qv_Control& control, std::function<void()> onClick) {
     control.BindEvent(QVE_CLICK, [onClick = std::move(onClick)](const Qv_Event&) { onClick(); });
 }
 
+void EmboldenIfItFits(Qv_Label& label, int room) {
+    label.SetFontStyle(Gdiplus::FontStyleBold);
+    const auto bounds = Qv_MeasureString(label.CanvasGraphics(), label.TextBytes(), label.Font());
+    if (bounds && bounds->width > static_cast<float>(room)) label.SetFontStyle(Gdiplus::FontStyleRegular);
+}
+
 void ShowPrompt(HWND owner, std::string_view text) {
     const Qv_MessageBoxLook look = {.backgroundImage = Picture("prompt_background.jpg"),
                                     .backgroundColor = RGB(2, 0, 0),

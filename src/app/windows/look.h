@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/controls/button.h"
+#include "ui/controls/label.h"
 #include "ui/core/host_options.h"
 
 inline constexpr COLORREF kWindowGrey = 0x606060;
@@ -24,6 +25,9 @@ Qv_ImageBytes Picture(std::string_view name);
 void CreateGreyButton(Qv_Button& button, HWND window, int x, int y, int width, int height, std::string_view caption,
                       std::function<void()> onClick);
 void BindClick(Qv_Control& control, std::function<void()> onClick);
+
+// Bold, unless the font's bold is so wide that the label's text would need more than `room` pixels.
+void EmboldenIfItFits(Qv_Label& label, int room);
 
 // A modal message with one button.
 void ShowPrompt(HWND owner, std::string_view text);

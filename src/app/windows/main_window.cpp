@@ -25,7 +25,9 @@ void MainWindow::Open(std::span<const ItemTableRow> items) {
 
 void MainWindow::ShowProgress(const JobProgress& progress) {
     jobProgressBar_.SetValue(progress.percent);
+    const bool lengthChanges = progress.countText.size() != jobCountLabel_.TextBytes().size();
     jobCountLabel_.SetText(progress.countText);
+    if (lengthChanges) EmboldenIfItFits(jobCountLabel_, jobProgressBar_.Left() - jobCountLabel_.Left());
     jobPercentLabel_.SetText(progress.percentText);
 }
 

@@ -16,7 +16,7 @@ void NoticeWindow::Open(std::string_view text) {
     countdownStart_ = std::chrono::steady_clock::now();
     SetTimer(Window(), kCountdownTimer, 1000, nullptr);
     ShowCountdown();
-    FitLine();
+    EmboldenIfItFits(label_, kRoomForLine);
     Show(Qv_ShowAnimation::Zoom);
 }
 
@@ -27,13 +27,6 @@ void NoticeWindow::OpenModal(std::string_view text) {
 
 void NoticeWindow::BuildControls() {
     label_.Create(Window(), 70, 33, 300, 23, "", {.textColor = Qv_ArgbFromRgb(kWhite, 200)});
-}
-
-// Bold, unless the font's bold is so wide that the line would run out of the window.
-void NoticeWindow::FitLine() {
-    label_.SetFontStyle(Gdiplus::FontStyleBold);
-    const auto bounds = Qv_MeasureString(label_.CanvasGraphics(), label_.TextBytes(), label_.Font());
-    if (bounds && bounds->width > kRoomForLine) label_.SetFontStyle(Gdiplus::FontStyleRegular);
 }
 
 LRESULT NoticeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM) {

@@ -18,7 +18,6 @@ private:
     void BuildControls() override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowCountdown();
-    void FitLine();
 
     Qv_Label label_;
     std::string text_;
