@@ -81,8 +81,13 @@ void Qv_Composer::DrawCanvas(const Qv_Observer<Qv_Control>& control) {
     const bool dimmed =
         control->Disabled() && Qv_DispatchEvent(control.Get(), QVE_QUERY_DISABLED_LOOK, 0, 1) == QV_NOT_HANDLED;
     if (!control || control->Width() <= 0 || control->Height() <= 0) return;
-    Qv_DrawImageAlpha(buffer_->Graphics(), &control->Canvas(), control->Rect(),
-                      dimmed ? control->Alpha() / 2 : control->Alpha());
+    const int alpha = dimmed ? control->Alpha() / 2 : control->Alpha();
+    Gdiplus::Graphics& graphics = buffer_->Graphics();
+    if (alpha == kFullAlpha) {
+        Qv_DrawImageWithin(graphics, &control->Canvas(), control->Rect(), Qv_GetVisibleClipBounds(graphics));
+    } else {
+        Qv_DrawImageAlpha(graphics, &control->Canvas(), control->Rect(), alpha);
+    }
 }
 
 void Qv_Composer::DrawTransition(const Qv_Observer<Qv_Control>& control) {

@@ -5,6 +5,7 @@
 // hold a Qv_Observer on it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -225,7 +226,8 @@ protected:
     virtual void OnDisabledChanged() {}
 
     // For a control that is dear to paint and often updated: `if (DeferPaint()) return;` at the top of its painting.
-    // True while the host gathers repaints; PaintDeferred then runs once, just before the next frame is composed.
+    // True while the host gathers repaints; PaintDeferred then runs once, just before a frame is composed. The dearer
+    // it was the last time, the more frames it sits out.
     bool DeferPaint();
     virtual void PaintDeferred() { Redraw(); }
 
@@ -247,6 +249,7 @@ private:
         bool focusable = false;
         bool autoRedraw = false;
         bool paintDeferred = false;
+        std::chrono::steady_clock::time_point nextDeferredPaint;
         bool destroying = false;
         int alpha = 0;
         HCURSOR cursor = nullptr;

@@ -226,7 +226,8 @@ private:
     // host_painting.cpp
     bool IsHoldingRepaints() const { return IsSuspended() || IsGathering() || paintingFrame_; }
     void Compose(const Qv_RectF& rect);
-    void PaintDeferredControls();
+    void PaintFrame(Clock::time_point controlsDueBy);
+    void PaintDeferredControls(Clock::time_point dueBy = Clock::time_point::max());
     void ComposeHeldAreas();
     void PresentUnshownAreas();
     bool HasFrameToPaint() const;

@@ -13,8 +13,21 @@ constexpr UINT_PTR kFrameTimerOffset = 1;
 // This far inside the window, the frame's rounded clip cuts nothing off.
 constexpr int kClipFreeInset = 10;
 
+// A frame is followed by a pause in proportion to its cost, and so is each deferred control's own paint. A dear list
+// is then painted seldom, while the cheap counters beside it move several times a second.
+constexpr int kPausePerCost = 50;
+constexpr std::chrono::milliseconds kShortestPause{30};
+constexpr std::chrono::milliseconds kLongestFramePause{250};
+constexpr std::chrono::milliseconds kLongestControlPause{1000};
+
+std::chrono::steady_clock::time_point EndOfPause(std::chrono::steady_clock::time_point paintStart,
+                                                 std::chrono::milliseconds longest) {
+    const auto now = std::chrono::steady_clock::now();
+    return now + std::clamp<std::chrono::nanoseconds>((now - paintStart) * kPausePerCost, kShortestPause, longest);
+}
+
 void CALLBACK FrameTimerProc(HWND window, UINT, UINT_PTR, DWORD) {
-    if (Qv_Host* host = Qv_HostFromWindow(window)) host->FlushFrame();
+    if (Qv_Host* host = Qv_HostFromWindow(window)) host->FlushFrameIfDue();
 }
 
 }  // namespace
@@ -29,7 +42,7 @@ Qv_Suspension::~Qv_Suspension() {
 }
 
 Qv_GatherScope::Qv_GatherScope(Qv_Host& host) : host_(&host) {
-    if (host_ && host.gatherScopes_++ == 0) host.nextFrameTime_ = Qv_Host::Clock::now() + Qv_PauseAfterFrame({});
+    if (host_ && host.gatherScopes_++ == 0) host.nextFrameTime_ = Qv_Host::Clock::now() + kShortestPause;
 }
 
 Qv_GatherScope::~Qv_GatherScope() {
@@ -90,29 +103,40 @@ bool Qv_Host::HasFrameToPaint() const {
 }
 
 void Qv_Host::FlushFrame() {
+    PaintFrame(Clock::time_point::max());
+}
+
+void Qv_Host::FlushFrameIfDue() {
+    const Qv_Observer self(this);
+    StopFrameTimer();
+    if (const Clock::time_point now = Clock::now(); now >= nextFrameTime_) PaintFrame(now);
+    if (self) ScheduleFrame();
+}
+
+void Qv_Host::PaintFrame(Clock::time_point controlsDueBy) {
     StopFrameTimer();
     if (IsSuspended() || paintingFrame_ || !HasFrameToPaint()) return;
     const Qv_Observer self(this);
     const Clock::time_point start = Clock::now();
-    PaintDeferredControls();
+    PaintDeferredControls(controlsDueBy);
     if (self) ComposeHeldAreas();
     if (self) PresentUnshownAreas();
-    if (!self) return;
-    const Clock::time_point end = Clock::now();
-    nextFrameTime_ = end + Qv_PauseAfterFrame(end - start);
+    if (self) nextFrameTime_ = EndOfPause(start, kLongestFramePause);
 }
 
-void Qv_Host::FlushFrameIfDue() {
-    if (Clock::now() >= nextFrameTime_) FlushFrame();
-}
-
-void Qv_Host::PaintDeferredControls() {
+void Qv_Host::PaintDeferredControls(Clock::time_point dueBy) {
     const Qv_Observer self(this);
     const bool wasPainting = std::exchange(paintingFrame_, true);
     for (const Qv_Observer<Qv_Control>& control : std::exchange(deferredControls_, {})) {
         if (!control) continue;
+        if (control->state_.nextDeferredPaint > dueBy) {
+            deferredControls_.push_back(control);
+            continue;
+        }
+        const Clock::time_point start = Clock::now();
         control->state_.paintDeferred = false;
         control->PaintDeferred();
+        if (control) control->state_.nextDeferredPaint = EndOfPause(start, kLongestControlPause);
     }
     if (self) paintingFrame_ = wasPainting;
 }

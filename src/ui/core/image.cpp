@@ -181,6 +181,14 @@ void Qv_DrawImageNatural(Gdiplus::Graphics& graphics, Gdiplus::Image* image, con
     Qv_DrawImageStretched(graphics, image, place);
 }
 
+void Qv_DrawImageWithin(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Qv_RectF& origin,
+                        const Qv_RectF& area) {
+    const Qv_RectF whole = Qv_MakeRectF(0, 0, Qv_ImageWidth(image), Qv_ImageHeight(image));
+    const Qv_RectF part = Qv_IntersectRects(Qv_ShiftRectOrigin(whole, origin, 0, 0), area);
+    if (part.width <= 0) return;
+    Qv_DrawImagePart(graphics, image, part, Qv_RectF{part.x - origin.x, part.y - origin.y, part.width, part.height});
+}
+
 void Qv_DrawImageNineGrid(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Qv_RectF& destination,
                           const Qv_RectF& center, int alpha) {
     std::optional<AlphaAttributes> attributes;

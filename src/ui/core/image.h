@@ -52,3 +52,7 @@ void Qv_DrawImageNatural(Gdiplus::Graphics& graphics, Gdiplus::Image* image, con
 // An alpha outside 0 to 254 draws plainly.
 void Qv_DrawImageNineGrid(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Qv_RectF& destination,
                           const Qv_RectF& center, int alpha = 255);
+
+// Of an image that lies unscaled at `origin`, draws what is within `area`. A clip would not spare GDI+ reading it all.
+void Qv_DrawImageWithin(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Qv_RectF& origin,
+                        const Qv_RectF& area);

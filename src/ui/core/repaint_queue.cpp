@@ -8,11 +8,6 @@ namespace {
 
 constexpr size_t kMaxDirtyAreas = 16;
 
-constexpr int kPausePerCost = 9;
-constexpr std::chrono::milliseconds kShortestPause{30};
-// Keeps the window alive after a frame that the system happened to hold up.
-constexpr std::chrono::milliseconds kLongestPause{500};
-
 }  // namespace
 
 void Qv_RepaintQueue::Add(const Qv_RectF& rect, Qv_InvalidateMode mode) {
@@ -58,9 +53,4 @@ void Qv_DirtyAreas::Add(Qv_RectF area) {
 
 std::vector<Qv_RectF> Qv_DirtyAreas::Take() {
     return std::exchange(areas_, {});
-}
-
-std::chrono::milliseconds Qv_PauseAfterFrame(std::chrono::steady_clock::duration cost) {
-    return std::clamp(std::chrono::ceil<std::chrono::milliseconds>(cost * kPausePerCost), kShortestPause,
-                      kLongestPause);
 }

@@ -1,7 +1,6 @@
 // What a host still has to paint, and when. Rectangles are in the host window's client coordinates.
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -38,6 +37,3 @@ public:
 private:
     std::vector<Qv_RectF> areas_;
 };
-
-// The pause after a gathered frame that took `cost` to paint: long enough to leave nine tenths of the time to the work.
-std::chrono::milliseconds Qv_PauseAfterFrame(std::chrono::steady_clock::duration cost);

@@ -195,6 +195,31 @@ TEST_F(PaintingTest, GatheredFramesTakeASmallShareOfTheTimeAndTheLastChangeIsPai
     EXPECT_TRUE(IsNearColor(Pixel(30, 30), kRed));
 }
 
+TEST_F(PaintingTest, ADearControlSitsOutFramesWithoutHoldingUpACheapOne) {
+    struct Deferring : Qv_Control {
+        using Qv_Control::DeferPaint;
+        void PaintDeferred() override {
+            Sleep(costMs);
+            ++paints;
+        }
+        int costMs = 0;
+        int paints = 0;
+    } cheap, dear;
+    dear.costMs = 30;
+    cheap.Create(window, {0, 0, 10, 10}, Qv_ControlKind::None);
+    dear.Create(window, {20, 0, 10, 10}, Qv_ControlKind::None);
+    const Qv_GatherScope scope(host);
+    ASSERT_TRUE(PumpUntil([&] {
+        cheap.DeferPaint();
+        dear.DeferPaint();
+        return cheap.paints == 3;
+    }));
+    EXPECT_LT(dear.paints, 3);
+
+    const int paintsSoFar = dear.paints;
+    EXPECT_TRUE(PumpUntil([&] { return dear.paints > paintsSoFar; }));
+}
+
 TEST_F(PaintingTest, ScopesFromAnEarlierAttachmentLeaveTheNextAlone) {
     {
         const Qv_GatherScope scope(host);

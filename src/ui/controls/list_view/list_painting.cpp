@@ -55,14 +55,6 @@ void ClearRect(Gdiplus::Graphics& graphics, const Qv_RectF& rect, Qv_Argb color)
     graphics.Clear(color);
 }
 
-// Draws a cache that lies at `origin` within `area` only. A clip would not spare GDI+ reading all of it.
-void DrawCachePart(Gdiplus::Graphics& graphics, Gdiplus::Bitmap* cache, const Qv_RectF& origin, const Qv_RectF& area) {
-    const Qv_RectF whole = Qv_MakeRectF(0, 0, Qv_ImageWidth(cache), Qv_ImageHeight(cache));
-    const Qv_RectF part = Qv_IntersectRects(Qv_ShiftRectOrigin(whole, origin, 0, 0), area);
-    if (part.width <= 0) return;
-    Qv_DrawImagePart(graphics, cache, part, Qv_RectF{part.x - origin.x, part.y - origin.y, part.width, part.height});
-}
-
 }  // namespace
 
 struct Qv_ListView::CellLook {
@@ -242,7 +234,7 @@ void Qv_ListView::Compose() {
         Qv_SetClipRect(graphics, paint.Rect(), Gdiplus::CombineModeXor);
     }
     Qv_DrawImageNatural(graphics, backgroundCache_.get(), paint.Rect());
-    DrawCachePart(graphics, rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0), viewport_);
+    Qv_DrawImageWithin(graphics, rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0), viewport_);
 }
 
 void Qv_ListView::RepaintRows() {
@@ -270,8 +262,8 @@ void Qv_ListView::PatchRows(int first, int last) {
     area.y += rowsArea_.y;
     const Qv_PaintContext paint(*this, true, Qv_IntersectRects(area, viewport_));
     if (!paint) return;
-    DrawCachePart(paint.Graphics(), backgroundCache_.get(), Qv_AdjustedRect(rowsArea_, -1, -1), paint.Rect());
-    DrawCachePart(paint.Graphics(), rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0), paint.Rect());
+    Qv_DrawImageWithin(paint.Graphics(), backgroundCache_.get(), Qv_AdjustedRect(rowsArea_, -1, -1), paint.Rect());
+    Qv_DrawImageWithin(paint.Graphics(), rowsCache_.get(), Qv_AdjustedRect(rowsArea_, -scrollX_, 0), paint.Rect());
 }
 
 bool Qv_ListView::RedrawRow(int row) {
