@@ -46,7 +46,7 @@ public:
     void AppendResult(const DataRow& row) override { window_.Results().Append(row); }
     void ScrollToNewestResult() override { window_.Results().ScrollToNewest(); }
     void FillCustomDataFromResults() override { customData_.Append(window_.Results().Rows()); }
-    std::span<const DataRow> CustomDataRows() const override { return customData_.Rows(); }
+    const DataTable& CustomDataRows() const override { return customData_.Rows(); }
     void ClearResultsAndCustomData() override;
 
     void SetStartCaption(std::string_view caption) override { window_.SetStartCaption(caption); }

@@ -74,7 +74,7 @@ void AppendDataLine(std::string& text, const DataRow& row, std::span<const DataC
     text += "\r\n";
 }
 
-std::string FormatDataLines(std::span<const DataRow> rows, std::span<const DataColumn> columns) {
+std::string FormatDataLines(const DataTable& rows, std::span<const DataColumn> columns) {
     std::string text;
     for (const DataRow& row : rows) AppendDataLine(text, row, columns);
     return text;

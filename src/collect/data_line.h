@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "collect/data_row.h"
+#include "collect/data_table.h"
 
 // The columns of the custom-data grid. The label is the row's own caption, which is no part of its data.
 enum class DataColumn { Label = 0, Market, Code, DataNumber, Date, Theme };
@@ -23,4 +23,4 @@ void AppendDataLine(std::string& text, const DataRow& row, std::span<const DataC
                     std::string_view label = {}, std::string_view separator = "|");
 
 // The lines of all rows, with empty labels.
-std::string FormatDataLines(std::span<const DataRow> rows, std::span<const DataColumn> columns);
+std::string FormatDataLines(const DataTable& rows, std::span<const DataColumn> columns);

@@ -1,6 +1,7 @@
 // One row of TDX external data, as the result list and the custom-data grid hold it. All texts are GBK.
 #pragma once
 
+#include <array>
 #include <string>
 
 struct DataRow {
@@ -12,3 +13,7 @@ struct DataRow {
 
     bool operator==(const DataRow&) const = default;
 };
+
+// A row's cells in their order.
+inline constexpr std::array kDataCells = {&DataRow::market, &DataRow::code, &DataRow::dataNumber, &DataRow::date,
+                                          &DataRow::theme};

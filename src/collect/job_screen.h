@@ -3,11 +3,10 @@
 #pragma once
 
 #include <chrono>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "collect/data_row.h"
+#include "collect/data_table.h"
 #include "collect/items.h"
 
 struct JobProgress {
@@ -53,7 +52,7 @@ public:
     virtual void AppendResult(const DataRow& row) = 0;
     virtual void ScrollToNewestResult() = 0;
     virtual void FillCustomDataFromResults() = 0;
-    virtual std::span<const DataRow> CustomDataRows() const = 0;
+    virtual const DataTable& CustomDataRows() const = 0;
     virtual void ClearResultsAndCustomData() = 0;
 
     virtual void SetStartCaption(std::string_view caption) = 0;

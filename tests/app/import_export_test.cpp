@@ -147,7 +147,7 @@ TEST_F(ImportExport, SaysWhyAWorkbookCannotEvenBeBegun) {
 }
 
 TEST_F(ImportExport, RefusesMoreRowsThanTheFormatHolds) {
-    grid.Append(std::vector<DataRow>(65'534));
+    for (int row = 0; row < 65'534; ++row) grid.Append({DataRow()});
     EXPECT_EQ(Export("a.xls", "编号"), FileStatus::Ok);
     grid.Append({kCollected});
     EXPECT_EQ(Export("a.xls", "编号"), FileStatus::TooManyRows);

@@ -61,7 +61,7 @@ TEST(DataLine, HasTheNamedColumnsAndThenTheLabelForEachUnknownName) {
 }
 
 TEST(DataLine, CannotBeBrokenByACell) {
-    const DataRow rows[] = {{"1", "600000", "3", "東|錦\xB6", "x\r\n0|000001|9|forged\xB6\n"}};
+    const DataTable rows = {{"1", "600000", "3", "東|錦\xB6", "x\r\n0|000001|9|forged\xB6\n"}};
     EXPECT_EQ(FormatDataLines(rows, MatchExportColumns(kAllExportColumns)),
               "1|600000|3|東｜錦?|x0｜000001｜9｜forged?\r\n");
 }

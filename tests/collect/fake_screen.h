@@ -29,7 +29,7 @@ struct FakeScreen : JobScreen {
     bool autoUpdate = false;
     bool selectAll = false;
     std::vector<DataRow> results;
-    std::vector<DataRow> customData;
+    DataTable customData;
     std::string startCaption = "开 始";
     std::vector<JobProgress> progress;
     std::vector<std::string> notices;
@@ -79,11 +79,13 @@ struct FakeScreen : JobScreen {
 
     void AppendResult(const DataRow& row) override { results.push_back(row); }
     void ScrollToNewestResult() override {}
-    void FillCustomDataFromResults() override { customData.insert(customData.end(), results.begin(), results.end()); }
-    std::span<const DataRow> CustomDataRows() const override { return customData; }
+    void FillCustomDataFromResults() override {
+        for (const DataRow& row : results) customData.Append(row);
+    }
+    const DataTable& CustomDataRows() const override { return customData; }
     void ClearResultsAndCustomData() override {
         results.clear();
-        customData.clear();
+        customData = {};
     }
 
     void SetStartCaption(std::string_view caption) override { startCaption = caption; }

@@ -68,7 +68,8 @@ void TestRun::ServeRecords(Item item, const std::vector<std::string>& records) {
 }
 
 std::vector<std::string> TestRun::ResultLines() const {
-    const std::string text = FormatDataLines(screen.results, MatchExportColumns(kAllExportColumns));
+    std::string text;
+    for (const DataRow& row : screen.results) AppendDataLine(text, row, MatchExportColumns(kAllExportColumns));
     const std::vector<std::string_view> lines = SplitLines(text);
     return {lines.begin(), lines.end()};
 }

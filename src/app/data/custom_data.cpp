@@ -1,6 +1,5 @@
 #include "app/data/custom_data.h"
 
-#include <iterator>
 #include <utility>
 
 std::string CustomData::RowLabel(size_t index) const {
@@ -11,16 +10,16 @@ void CustomData::Clear() {
     ReplaceWithImported({});
 }
 
-void CustomData::Append(std::vector<DataRow> rows) {
+void CustomData::Append(DataTable rows) {
     if (rows_.empty()) {
         rows_ = std::move(rows);
     } else {
-        rows_.insert(rows_.end(), std::move_iterator(rows.begin()), std::move_iterator(rows.end()));
+        for (const DataRow& row : rows) rows_.Append(row);
     }
 }
 
-void CustomData::ReplaceWithImported(std::vector<DataRow> rows) {
-    rows_ = std::move(rows);
+void CustomData::ReplaceWithImported(DataTable rows) {
+    std::swap(rows_, rows);  // assigning an empty text would keep the old one's memory
     importedRowCount_ = rows_.size();
 }
 

@@ -3,24 +3,23 @@
 #pragma once
 
 #include <bitset>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/data/column_settings.h"
-#include "collect/data_row.h"
+#include "collect/data_table.h"
 
 class CustomData {
 public:
-    std::span<const DataRow> Rows() const { return rows_; }
+    const DataTable& Rows() const { return rows_; }
     // The 1-based number of an imported row; empty for a collected one. The index counts from 0.
     std::string RowLabel(size_t index) const;
 
     // Empties the grid and gives its memory back. The columns and options stay.
     void Clear();
     // Adds collected rows behind whatever the grid holds.
-    void Append(std::vector<DataRow> rows);
-    void ReplaceWithImported(std::vector<DataRow> rows);
+    void Append(DataTable rows);
+    void ReplaceWithImported(DataTable rows);
 
     // Always all five, so that no column stays ticked from the item before.
     void SetColumns(const ColumnTicks& columns) { columns_ = columns; }
@@ -35,7 +34,7 @@ public:
 private:
     static constexpr int kOptionCount = 11;
 
-    std::vector<DataRow> rows_;
+    DataTable rows_;
     size_t importedRowCount_ = 0;  // they come first, since an import replaces all rows
     ColumnTicks columns_ = {};
     std::bitset<kOptionCount> options_;

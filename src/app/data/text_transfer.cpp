@@ -1,7 +1,5 @@
 #include "app/data/text_transfer.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,8 +10,6 @@
 #include "collect/text.h"
 
 namespace {
-
-constexpr std::array kCells = {&DataRow::market, &DataRow::code, &DataRow::dataNumber, &DataRow::date, &DataRow::theme};
 
 bool IsLineBreak(char byte) {
     return byte == '\r' || byte == '\n';
@@ -38,13 +34,14 @@ public:
 
     bool AtEnd() const { return rest_.empty(); }
 
-    // Fills an empty row, and returns the length of its text without the line break.
+    // Fills the row, and returns the length of its text without the line break.
     size_t ReadRow(DataRow& row) {
         const size_t sizeBefore = rest_.size();
+        for (const auto cell : kDataCells) (row.*cell).clear();
         std::string surplus;
         size_t column = 0;
         do {
-            ReadCell(column < kCells.size() ? row.*kCells[column++] : surplus);
+            ReadCell(column < kDataCells.size() ? row.*kDataCells[column++] : surplus);
         } while (!AtLineEnd() && Skip(separator_));
 
         const size_t length = sizeBefore - rest_.size();
@@ -94,7 +91,7 @@ FileStatus WriteListViewRows(const CustomData& grid, const std::filesystem::path
 
     std::string text;
     if (header == HeaderLine::With) text = ReplaceMany(spec, {{"|", options.separator}}) + "\r\n";
-    const auto rows = grid.Rows();
+    const DataTable& rows = grid.Rows();
     for (size_t index = 0; index < rows.size(); ++index) {
         AppendDataLine(text, rows[index], columns, grid.RowLabel(index), options.separator);
         if (options.progress) options.progress(rows.size(), index + 1);
@@ -107,11 +104,12 @@ FileStatus ImportDelimitedText(CustomData& grid, const std::filesystem::path& pa
     const FileContent content = ReadWholeFile(path);
     if (content.status != ReadStatus::Ok) return FileStatus::CannotRead;
 
-    std::vector<DataRow> rows;
-    rows.reserve(std::ranges::count(content.bytes, '\n') + 1);
+    DataTable rows;
+    DataRow row;
     size_t bytesDone = 0;
     for (RowReader reader(content.bytes, options.separator, quoting); !reader.AtEnd();) {
-        bytesDone += reader.ReadRow(rows.emplace_back());
+        bytesDone += reader.ReadRow(row);
+        rows.Append(row);
         if (options.progress) options.progress(content.bytes.size(), bytesDone);
     }
     grid.ReplaceWithImported(std::move(rows));

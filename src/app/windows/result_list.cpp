@@ -2,19 +2,14 @@
 
 namespace {
 
-struct ResultColumn {
-    std::string DataRow::*cell;
-    Qv_ListColumnOptions options;
-};
-
 constexpr int kFirstDataColumn = 2;
 constexpr auto kCentred = Gdiplus::StringAlignmentCenter;
-constexpr ResultColumn kColumns[] = {
-    {&DataRow::market, {.title = "编号", .width = 20, .alignment = kCentred}},
-    {&DataRow::code, {.title = "证券代码", .width = 60, .alignment = kCentred}},
-    {&DataRow::dataNumber, {.title = "数据号", .width = 40, .alignment = kCentred}},
-    {&DataRow::date, {.title = "日期", .width = 80, .alignment = kCentred}},
-    {&DataRow::theme, {.title = "主题", .width = 510}},
+constexpr Qv_ListColumnOptions kColumns[] = {
+    {.title = "编号", .width = 20, .alignment = kCentred},
+    {.title = "证券代码", .width = 60, .alignment = kCentred},
+    {.title = "数据号", .width = 40, .alignment = kCentred},
+    {.title = "日期", .width = 80, .alignment = kCentred},
+    {.title = "主题", .width = 510},
 };
 
 }  // namespace
@@ -29,7 +24,7 @@ void ResultList::Create(HWND window) {
                   .border = Qv_BorderStyle::Sunken});
     // A list's first column cannot be centred, so it is an empty one.
     list_.InsertColumn({.width = 0});
-    for (const ResultColumn& column : kColumns) list_.InsertColumn(column.options);
+    for (const Qv_ListColumnOptions& column : kColumns) list_.InsertColumn(column);
     rowImages_.ApplyTo(list_);
     list_.SetZOrder(Qv_ZOrder::Bottom);
 }
@@ -38,26 +33,26 @@ void ResultList::Append(const DataRow& row) {
     AppendCells(row, true);
 }
 
-void ResultList::Replace(std::span<const DataRow> rows) {
+void ResultList::Replace(const DataTable& rows) {
     Clear();
     for (const DataRow& row : rows) AppendCells(row, false);
     list_.Redraw();
 }
 
-std::vector<DataRow> ResultList::Rows() const {
-    std::vector<DataRow> rows(list_.GetRowCount());
-    for (int number = 1; DataRow & row : rows) {
-        for (int index = kFirstDataColumn; const ResultColumn& column : kColumns) {
-            row.*column.cell = list_.GetCellText(number, index++);
-        }
-        ++number;
+DataTable ResultList::Rows() const {
+    DataTable rows;
+    DataRow row;
+    for (int number = 1; number <= list_.GetRowCount(); ++number) {
+        for (int column = kFirstDataColumn; const auto cell : kDataCells)
+            row.*cell = list_.GetCellText(number, column++);
+        rows.Append(row);
     }
     return rows;
 }
 
 void ResultList::AppendCells(const DataRow& row, bool redraw) {
     const int number = list_.InsertRow();
-    for (int index = kFirstDataColumn; const ResultColumn& column : kColumns) {
-        list_.SetCellText(number, index++, row.*column.cell, redraw);
+    for (int column = kFirstDataColumn; const auto cell : kDataCells) {
+        list_.SetCellText(number, column++, row.*cell, redraw);
     }
 }

@@ -39,7 +39,7 @@ protected:
 TEST_F(TextTransfer, ExportedRowsComeBackUnchanged) {
     // The second byte of 億 is 0x7C.
     const Rows rows = {{"1", "600000", "1", "", "百億|"}, {"0", "000001", "201", "\"甲\",乙", ""}};
-    grid.Append(rows);
+    for (const DataRow& row : rows) grid.Append({row});
     const std::string text = Export(kAllExportColumns);
     EXPECT_EQ(text, "1|600000|1||百億｜\r\n0|000001|201|\"甲\",乙|\r\n");
     EXPECT_EQ(Import(text), (Rows{{"1", "600000", "1", "", "百億｜"}, rows[1]}));
