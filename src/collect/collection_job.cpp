@@ -164,9 +164,10 @@ void CollectionJob::Complete(const RecordTotal& total) {
     ResetRow();
     if (!Store()) return;
     Untick();
-    if (spec_.selectAllSelection && screen_.SelectAllTicked() && !ChainNextJob()) return;
+    const bool chains = spec_.selectAllSelection && screen_.SelectAllTicked();
+    if (chains && !ChainNextJob()) return;
     screen_.SetExportColumns("");
-    screen_.Pump();
+    if (!chains) screen_.Pump();  // a stop from here on would not reach the job that follows
 }
 
 std::string CollectionJob::CompletionNotice(const RecordTotal& total) const {

@@ -25,10 +25,14 @@ LineKey KeyOf(std::string_view line) {
     line = line.substr(0, line.find_first_of("\r\n"));
     const std::string_view first = TakeCell(line);
     const std::string_view second = TakeCell(line);
-    if (first.size() == kStockCodeLength && IsAllDigits(first)) return {first, second};
+    const std::string_view third = TakeCell(line);
+    const bool lacksMarket = first.size() == kStockCodeLength && IsAllDigits(first);
     // Other markets have shorter codes, but their market numbers have two digits.
-    if (first.size() <= 1 && second.size() < kStockCodeLength && IsAllDigits(second)) return {{}, second};
-    return {second, TakeCell(line)};
+    const bool lacksCode = first.size() <= 1 && second.size() < kStockCodeLength && IsAllDigits(second);
+    // A line with all five cells lacks nothing, whatever its code looks like.
+    const bool lacksColumn = (lacksMarket || lacksCode) && SearchText(line, "|") == std::string_view::npos;
+    if (!lacksColumn) return {second, third};
+    return {lacksMarket ? first : std::string_view(), second};
 }
 
 bool IsPurged(std::string_view line, const PurgeRule& rule) {

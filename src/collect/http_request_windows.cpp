@@ -118,7 +118,7 @@ HttpReply Receive(HINTERNET request, HttpMethod method) {
     reply.cookies = ReplyCookies(reply.headers);
     if (method == HttpMethod::Head || reply.status == HTTP_STATUS_NOT_MODIFIED) return reply;
 
-    // WinHTTP takes a connection that closes too early for the end of the body.
+    // A connection that closes too early can look like the end of the body.
     std::optional<std::string> body = ReadBody(request);
     if (!body || body->size() < QueryNumber(request, WINHTTP_QUERY_CONTENT_LENGTH).value_or(0)) return {};
     reply.body = std::move(*body);

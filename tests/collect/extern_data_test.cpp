@@ -15,9 +15,9 @@ TEST(PurgeLines, LooksOnlyAtTheDataNumberCell) {
                              "1|3|x\r\n", "|3|226", "0|000002|3|x\r\n", "31|00700|3|x|1\r\n"}) {
         EXPECT_EQ(PurgeLines(line, kRule), "") << line;
     }
-    for (const char* line :
-         {"1|600000|226|3|0.000\r\n", "1|600000|13||x\r\n", "1|600000|31||x", "600000|226|3|0\r\n", "1|226|3|0\r\n",
-          "3|600000|4|x\r\n", "1|東3|x\r\n", "0|000002|201|x|1\r\n", "000002|201|x\r\n", "\r\n", "3\r\n"}) {
+    for (const char* line : {"1|600000|226|3|0.000\r\n", "1|600000|13||x\r\n", "1|600000|31||x", "600000|226|3|0\r\n",
+                             "1|226|3|0\r\n", "0|3|7|x|1\r\n", "3|600000|4|x\r\n", "1|東3|x\r\n",
+                             "0|000002|201|x|1\r\n", "000002|201|x\r\n", "\r\n", "3\r\n"}) {
         EXPECT_EQ(PurgeLines(line, kRule), line);
     }
 }
