@@ -12,7 +12,7 @@ Application::Application(std::filesystem::path folder, std::function<void()> exi
           .exportRows = [this] { OnExportClicked(); },
           .setDataNumber = [this] { OpenSetNumberWindow(); },
           .chooseFields = [this] { OpenFieldChoice(); },
-          .stopAndClear = [this] { screen_.StopAndClear(); },
+          .stopAndClear = [this] { StopAndClear(); },
           .showFormula = [this](Item item) { ShowFormula(item); },
           .closeRequested = [this] { exitConfirmWindow_.Open(mainWindow_.Window()); },
           .exitProgram = exitProgram,
@@ -42,6 +42,11 @@ HWND Application::OpenMainWindow() {
 void Application::OnStartClick() {
     const Qv_GatherScope frames(mainWindow_.Host());
     dispatcher_.RunSelectedJobs();
+}
+
+void Application::StopAndClear() {
+    // A job whose requests all fail has no rows, and needs stopping most.
+    if (dispatcher_.Running() || !mainWindow_.Results().Empty()) screen_.StopAndClear();
 }
 
 void Application::OnImportClicked() {

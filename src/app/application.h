@@ -25,6 +25,7 @@ public:
 
 private:
     void OnStartClick();
+    void StopAndClear();
     void OnImportClicked();
     void OnExportClicked();
     void ShowFormula(Item item);

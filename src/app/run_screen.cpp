@@ -3,7 +3,6 @@
 #include "ui/core/popup_window.h"
 
 void RunScreen::StopAndClear() {
-    if (window_.Results().Empty()) return;
     stopRequested_ = true;
     ClearResultsAndCustomData();
     SetStartCaption("开 始");

@@ -19,7 +19,7 @@ public:
     RunScreen(MainWindow& window, NoticeWindow& notice, CustomData& customData, Actions actions)
         : window_(window), notice_(notice), customData_(customData), actions_(std::move(actions)) {}
 
-    // Empties the lists and asks the running job to stop. Does nothing before the first row has arrived.
+    // Empties the lists and asks the running job to stop.
     void StopAndClear();
 
     void SaveItemTable() override { actions_.saveItemTable(); }

@@ -88,6 +88,23 @@ TEST_F(Program, ShowsProgressUntilStoppedAndThenStoresNothing) {
     ExpectNothingStored();
 }
 
+TEST_F(Program, StopsAJobThatHasNoRowsBecauseEveryStockFails) {
+    SetProviderHosts(folder, SampleProviderHost("QV_SLOW_PROVIDER"));
+    IniFile settings(folder.Read("sc.ini"));
+    settings.SetValue("Provider", "ProfileHost", settings.Value("Provider", "ProfileHost") + "/missing");
+    folder.Write("sc.ini", settings.Text());
+    Launch();
+    const auto countAtRest = program->Pixels(kCountLabelArea);
+    program->TickItem(Item::Holders);
+    program->Click(kStartButton);
+    ASSERT_TRUE(WaitUntil([&] { return program->Pixels(kCountLabelArea) != countAtRest; }));
+    ASSERT_FALSE(ShowsResults());
+
+    program->ChooseFromItemMenu(Item::Holders, ItemMenuEntry::StopAndClear);
+    program->Click(kImportButton);
+    program->Await(FileDialog);
+}
+
 TEST_F(Program, ExportsWhatItImportedAndKeepsItWhenAnImportIsCancelledOrFails) {
     const std::string lines = "1|600000|7|20200331|東方\r\n0|000001|7||12.5\r\n";
     folder.Write("导入 数据.txt", lines);
