@@ -1,5 +1,6 @@
 #include "ui/controls/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/controls/control_helpers.h"
@@ -130,10 +131,11 @@ void Qv_Label::SetWordWrap(bool on) {
 
 void Qv_Label::Measure() {
     if (!IsCreated()) return;
-    const Qv_RectF oneLine{Rect().x, Rect().y, Rect().width, Qv_GetFontHeight(CanvasGraphics(), Font())};
-    const std::optional<Qv_RectF> bounds = Qv_MeasureString(CanvasGraphics(), text_, Font(), format_.GetHandle(),
-                                                            options_.wordWrap ? Qv_RectF{} : oneLine);
-    measuredHeight_ = bounds ? std::lround(bounds->height) : 0;
+    const std::optional<Qv_RectF> bounds = Qv_MeasureString(CanvasGraphics(), text_, Font(), format_.GetHandle());
+    // Capped afterwards: in a layout just one line high, rounding can leave no room for the line.
+    const float height = bounds ? bounds->height : 0;
+    const float oneLine = Qv_GetFontHeight(CanvasGraphics(), Font());
+    measuredHeight_ = std::lround(options_.wordWrap ? height : std::min(height, oneLine));
 }
 
 void Qv_Label::Paint() {

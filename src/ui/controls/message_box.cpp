@@ -108,14 +108,22 @@ int BadgeIndex(Qv_MessageBoxIcon icon) {
     }
 }
 
+Qv_BitmapPtr UpsideDown(Gdiplus::Bitmap* bitmap) {
+    Qv_BitmapPtr copy = Qv_CloneBitmapArea(bitmap, Qv_MakeRectF(0, 0, Qv_ImageWidth(bitmap), Qv_ImageHeight(bitmap)));
+    if (copy) copy->RotateFlip(Gdiplus::RotateNoneFlipY);
+    return copy;
+}
+
 void Qv_PaintMessageBox(HWND window, Gdiplus::Graphics& graphics, int width, int height) {
-    const auto drawBand = [&](int top, int bandHeight, int skinTop, int skinHeight) {
-        Qv_DrawImagePart(graphics, Qv_MessageBoxSkin(), Qv_MakeRectF(7, top, width - 14, bandHeight),
+    const auto drawBand = [&](int top, int bandHeight, Gdiplus::Bitmap* skin, int skinTop, int skinHeight) {
+        Qv_DrawImagePart(graphics, skin, Qv_MakeRectF(7, top, width - 14, bandHeight),
                          Qv_MakeRectF(0, skinTop, 1, skinHeight));
     };
-    drawBand(7, 96, 0, 96);
-    drawBand(103, height - 145, 97, -21);  // the end of the band above, mirrored
-    drawBand(height - 42, 35, 129, 31);
+    Gdiplus::Bitmap* const skin = Qv_MessageBoxSkin();
+    drawBand(7, 96, skin, 0, 96);
+    // The end of the band above, mirrored. Drawing with a negative height would leave a seam between the two.
+    drawBand(103, height - 145, UpsideDown(skin).get(), Qv_ImageHeight(skin) - 97, 21);
+    drawBand(height - 42, 35, skin, 129, 31);
 
     const auto icon = static_cast<Qv_MessageBoxIcon>(Qv_GetWindowNumber(window, kMessageBoxIconProperty));
     if (icon == Qv_MessageBoxIcon::None) return;
@@ -130,8 +138,10 @@ public:
     MessageBoxWindow(HWND owner, const Qv_MessageBoxOptions& options)
         : owner_(owner), options_(options), area_(AreaToCenterIn(owner, options.centerOnOwner)) {}
 
-    Qv_MessageBoxResult Run(std::string_view text) {
+    Qv_MessageBoxResult Run(std::string text) {
         if (!Open()) return result_;
+        // LF alone breaks the line, and some fonts would draw the CR as a box.
+        std::erase(text, '\r');
         const RECT textRect = Qv_RectFToRect(FitToText(Qv_AnsiToWide(text)));
         CreateButtons();
         label_.Create(host_.Window(), textRect.left, textRect.top, textRect.right - textRect.left,
@@ -246,5 +256,5 @@ private:
 }  // namespace
 
 Qv_MessageBoxResult Qv_MessageBox(HWND owner, std::string_view text, const Qv_MessageBoxOptions& options) {
-    return MessageBoxWindow(owner, options).Run(text);
+    return MessageBoxWindow(owner, options).Run(std::string(text));
 }

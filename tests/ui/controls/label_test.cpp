@@ -61,6 +61,14 @@ TEST_F(Label, ManyGatheredChangesArePaintedOnce) {
     EXPECT_GT(InkBounds(label.Canvas()).width, 15);
 }
 
+TEST_F(Label, MeasuresOneLineAtEveryFontSize) {
+    label.Create(window, 20, 20, 100, 40, "国");
+    for (int size = 9; size <= 20; ++size) {
+        label.SetFontSize(size);
+        EXPECT_GE(label.textBox.height, size);
+    }
+}
+
 TEST_F(Label, PlacesOneLineByItsVerticalAlignmentAndWrappedTextAtTheTop) {
     label.Create(window, 20, 20, 100, 40, "[ 0/0 ]");
     const float height = label.textBox.height;

@@ -141,7 +141,7 @@ TEST_F(MessageBoxTest, GrowsAroundItsTextAndStaysCentred) {
         expectCentredIn(Qv_RectToRectF(ownerRect));
     });
 
-    const std::string text = std::string(50, 'W') + "\r\n2\r\n3\r\n4\r\n5\r\n6";
+    const std::string text = std::string(50, 'W') + "\n2\n3\n4\n5";
     const Qv_RectF size =
         Qv_TruncateRect(*Qv_MeasureString(host.BackGraphics(), Qv_AnsiToWide(text), Qv_DefaultFont()));
     const auto checkLarge = [&] {
@@ -152,8 +152,10 @@ TEST_F(MessageBoxTest, GrowsAroundItsTextAndStaysCentred) {
                   (Qv_RectF{size.width + 120 - 83, size.height + 100 - 35, 70, 26}));
         const Qv_WorkArea work = Qv_GetWorkArea();
         expectCentredIn(Qv_MakeRectF(work.left, work.top, work.width, work.height));
-        // The stretched middle band of the skin lightens the dark background like its neighbours.
-        EXPECT_GT(Qv_SplitArgb(PixelOf(Box().BackBuffer(), 20, 120)).red, 200);
+        // The skin's bands lighten the dark background without a seam.
+        for (int y = 95; y < Box().Size().cy - 41; ++y) {
+            EXPECT_GT(Qv_SplitArgb(PixelOf(Box().BackBuffer(), 20, y)).red, 200) << y;
+        }
     };
     Ask({.icon = Qv_MessageBoxIcon::Warning, .glow = true}, checkLarge, text);
 }
