@@ -230,12 +230,15 @@ bool CollectionJob::Store() {
 
 bool CollectionJob::AutoExportItemFile(bool updateExternData) {
     if (!hasRows_) return true;
-    const std::vector<DataColumn> columns = MatchExportColumns(screen_.ExportColumns());
-    // An item without columns has no file, which is a failure only when an update needs it.
+    // The user can type other columns while the job runs, but lines that have a fixed layout must keep it.
+    const std::vector<DataColumn> columns =
+        MatchExportColumns(HasColumnSettings(spec_.item) ? screen_.ExportColumns() : kAllExportColumns);
     if (columns.empty() && !updateExternData) return true;
 
+    // Lines without their number would replace the stored ones, and no later update could find them.
+    const bool usable = !updateExternData || std::ranges::count(columns, DataColumn::DataNumber) > 0;
     const std::string lines = FormatDataLines(screen_.CustomDataRows(), columns);
-    const bool saved = !columns.empty() && ReplaceWholeFile(context_.folder / PathFromGbk(spec_.fileName), lines) &&
+    const bool saved = usable && ReplaceWholeFile(context_.folder / PathFromGbk(spec_.fileName), lines) &&
                        (!updateExternData || UpdateExternData(context_.folder, purge_, lines));
     if (!saved) {
         screen_.SetItemRowTicked(row_, true);

@@ -112,7 +112,6 @@ TEST(JobFiles, AFailedWriteIsReportedAndLeavesTheRowTicked) {
     const std::function<void(StoringRun&)> obstacles[] = {
         [](StoringRun& run) { run.folder.SetReadOnly(kExternData); },
         [](StoringRun& run) { std::filesystem::create_directory(run.folder / "流通股东(指标).txt"); },
-        [](StoringRun& run) { run.screen.onWait = [&] { run.screen.exportColumns = ""; }; },
     };
     for (const auto& obstruct : obstacles) {
         SCOPED_TRACE(&obstruct - obstacles);
@@ -124,6 +123,22 @@ TEST(JobFiles, AFailedWriteIsReportedAndLeavesTheRowTicked) {
         EXPECT_TRUE(run.screen[Item::Holders].ticked);
         EXPECT_EQ(run.folder.Read(kExternData), kStored);
     }
+}
+
+TEST(JobFiles, ColumnsTypedDuringARunCannotSpoilStoredLines) {
+    for (const char* typed : {"", "别的", "股票代码|主题"}) {
+        StoringRun chosen;
+        chosen.screen.onWait = [&] { chosen.screen.exportColumns = typed; };
+        chosen.Start({Item::MainBusiness});
+        chosen.ExpectNothingWritten();
+        EXPECT_EQ(chosen.screen.notices.back(), "主营业务保存失败");
+        EXPECT_TRUE(chosen.screen[Item::MainBusiness].ticked);
+    }
+
+    StoringRun fixed;
+    fixed.screen.onWait = [&] { fixed.screen.exportColumns = "编号|股票代码|数据号|主题"; };
+    fixed.Start({Item::Holders});
+    EXPECT_THAT(fixed.folder.Read(kExternData), HasSubstr("\n0|000001|201|临溪食品投资基金|128448.77\r\n"));
 }
 
 TEST(JobFailures, AnIncompleteDownloadIsReportedAndStoresNothing) {
