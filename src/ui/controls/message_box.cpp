@@ -173,7 +173,10 @@ private:
         attach.captionFlags = options_.captionFlags;
         host_.SetBackgroundPainter(Qv_PaintMessageBox);
         if (!host_.Attach(window, attach)) return false;
-        host_.SetMessageHook(Qv_PopupEventHook);
+        host_.SetMessageHook([this](HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+            closing_ |= message == WM_CLOSE;
+            return Qv_PopupEventHook(box, message, wParam, lParam);
+        });
         host_.SetSizeHandler([this](HWND, int width, int height) { LayoutButtons(width, height); });
         host_.SetClickHandler([this](const Qv_InputEvent& event) { OnClick(event); });
         return true;
@@ -222,6 +225,7 @@ private:
 
     // A button that the caller added closes the box too, but is no answer.
     void OnClick(const Qv_InputEvent& event) {
+        if (closing_) return;
         if (event.kind != Qv_ControlKind::Button && event.kind != Qv_ControlKind::GlowButton) return;
         for (const Answer& answer : answers_) {
             if (answer.button.get() == event.control) result_ = answer.result;
@@ -248,6 +252,7 @@ private:
     float width_ = kBoxWidth;
     float height_ = kBoxHeight;
     Qv_MessageBoxResult result_ = Qv_MessageBoxResult::Cancel;
+    bool closing_ = false;  // keys still arrive during the close animation, too late to be an answer
     Qv_Host host_;
     Qv_Label label_;
     std::vector<Answer> answers_;  // the rightmost button first

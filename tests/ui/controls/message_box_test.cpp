@@ -105,6 +105,15 @@ TEST_F(MessageBoxTest, MnemonicAnswersWhileEscAndTheCloseButtonCancel) {
               Result::Cancel);
 }
 
+TEST_F(MessageBoxTest, AKeyDuringTheCloseAnimationAnswersNothing) {
+    const auto closeThenEnter = [this] {
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+    };
+    EXPECT_EQ(Ask({.buttons = Buttons::YesNo, .closeAnimation = Qv_CloseAnimation::Fade}, closeThenEnter),
+              Result::Cancel);
+}
+
 TEST_F(MessageBoxTest, OwnCaptionsGetOneButtonEachAsFarAsTheSetGoes) {
     std::vector<std::string> captions;
     const auto readCaptions = [&] {
