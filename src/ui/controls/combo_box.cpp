@@ -24,9 +24,8 @@ Qv_RectF ArrowRect(const Qv_RectF& canvas) {
     return Qv_TruncateRect({canvas.width - 22, (canvas.height - 22) / 2, 19, 22});
 }
 
-// Reaches up to the arrow itself, so that a date fits a 90-pixel box also in a font with wide digits.
 Qv_RectF TextRect(const Qv_RectF& canvas, float fontHeight) {
-    return {4, (canvas.height - fontHeight - 3) / 2 + 3, canvas.width - 20, canvas.height - 8};
+    return {4, (canvas.height - fontHeight - 3) / 2 + 3, canvas.width - 24, canvas.height - 8};
 }
 
 // Takes a copy, because a callback may replace itself or destroy the box that holds it.

@@ -112,6 +112,25 @@ TEST_F(ComboBoxTest, IsHighlightedUnderThePointerUntilItRepaints) {
     EXPECT_EQ(Pixel(70, 31), normalEdge);
 }
 
+TEST_F(ComboBoxTest, AReportDateShowsWholeInANarrowBox) {
+    const auto inkedPixels = [this](int width, const char* date) {
+        Qv_ComboBox combo;
+        combo.Create(window, 20, 30, width, 22, {.items = {date}, .textColor = kRed});
+        int count = 0;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < combo.Height(); ++y) {
+                const Qv_ArgbChannels pixel = Qv_SplitArgb(Qv_GetPixel(combo.Canvas(), x, y));
+                count += pixel.red > pixel.green + 50;
+            }
+        }
+        return count;
+    };
+    for (const char* date : {"2020-03-31", "2020-06-30"}) {
+        EXPECT_GT(inkedPixels(90, date), 0);
+        EXPECT_EQ(inkedPixels(90, date), inkedPixels(200, date)) << date;
+    }
+}
+
 TEST_F(ComboBoxTest, APickIsReportedAlsoWhenItIsTheCurrentItem) {
     CreateBox({.currentIndex = 2});
     Play({TapArrow(box), UntilOpen(1),
