@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/controls/control_helpers.h"
 #include "ui/core/drawing.h"
 #include "ui/core/host.h"
 
@@ -39,11 +40,6 @@ FrameColors FrameColorsOf(Qv_ButtonState state) {
     }
 }
 
-bool HasRoundedFrame(HWND window) {
-    const Qv_Host* host = Qv_HostFromWindow(window);
-    return host && host->FrameStyle() != Qv_FrameStyle::Square;
-}
-
 }  // namespace
 
 bool Qv_RegisterMnemonic(Qv_Control& control, std::string_view text) {
@@ -65,7 +61,7 @@ Qv_ControlHandle Qv_Button::Create(Qv_Parent parent, int x, int y, int width, in
     textColor_ = options.textColor;
     textEffect_ = options.textEffect;
     effectColor_ = options.effectColor;
-    rounded_ = options.rounded.value_or(HasRoundedFrame(parent.window));
+    rounded_ = options.rounded.value_or(Qv_HasRoundedFrame(parent.window));
     return Qv_Control::Create(parent, Qv_MakeRectF(x, y, width, height), Qv_ControlKind::Button,
                               {.visible = options.visible, .transitionInterval = kFadeIntervalMs});
 }
@@ -79,7 +75,7 @@ LRESULT Qv_Button::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
         case WM_CREATE: Qv_RegisterMnemonic(*this, Caption()); break;
         case WM_DESTROY:
             format_.Delete();
-            font_.Reset();
+            DeleteFont();
             break;
         case WM_PAINT: PaintState(look_); break;
         case WM_LBUTTONDOWN:

@@ -15,10 +15,8 @@
 // Any other value is drawn as Normal. Input never selects Disabled: the host dims a disabled button.
 enum class Qv_ButtonState { Disabled = -1, Normal = 0, Hover = 1, Pressed = 2, Focused = 3 };
 
-inline constexpr Qv_Argb kButtonTextColor = Qv_ArgbFromRgb(RGB(0, 0, 0), 210);
-
 struct Qv_ButtonOptions {
-    Qv_Argb textColor = kButtonTextColor;
+    Qv_Argb textColor = kDefaultTextColor;
     std::optional<std::string> fontName;
     std::optional<int> fontSize;
     std::optional<int> fontStyle;
@@ -66,6 +64,8 @@ public:
     // Null goes back to the library's shared font.
     void SetFont(Qv_FontPtr font);
     Gdiplus::Font* Font() const { return font_.Get(); }
+    // Goes back to the shared font without redrawing.
+    void DeleteFont() { font_.Reset(); }
     void SetStringFormat(Qv_StringFormat format);
     const Qv_StringFormat& StringFormat() const { return format_; }
 
@@ -109,7 +109,7 @@ private:
     std::wstring caption_;
     Qv_ControlFont font_;
     Qv_StringFormat format_;
-    Qv_Argb textColor_ = kButtonTextColor;
+    Qv_Argb textColor_ = kDefaultTextColor;
     Qv_TextEffect textEffect_ = Qv_TextEffect::None;
     Qv_Argb effectColor_ = 0;
     bool autoContrast_ = false;

@@ -21,7 +21,7 @@ struct Qv_ComboBoxOptions {
     std::vector<std::string> items;
     std::vector<int> itemData;  // 0 for the items beyond it
     bool editable = false;
-    Qv_Argb textColor = Qv_ArgbFromRgb(RGB(0, 0, 0), 210);
+    Qv_Argb textColor = kDefaultTextColor;
     bool visible = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/controls/control_helpers.h"
 #include "ui/core/library.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Qv_ControlFont::SetSize(int size) {
 }
 
 float Qv_ControlFont::Size() const {
-    return Get() ? Get()->GetSize() : 0;
+    return Qv_GetFontSize(Get());
 }
 
 void Qv_ControlFont::SetStyle(int style) {
@@ -49,5 +50,5 @@ void Qv_ControlFont::SetStyle(int style) {
 }
 
 int Qv_ControlFont::Style() const {
-    return Get() ? Get()->GetStyle() : Gdiplus::FontStyleRegular;
+    return Qv_GetFontStyle(Get());
 }

@@ -6,6 +6,7 @@
 
 #include "base/gbk.h"
 #include "base/scope_exit.h"
+#include "ui/core/host.h"
 #include "ui/core/text_drawing.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr int kReachAbove = 6;
 constexpr int kReachBelow = 5;
 
 }  // namespace
+
+bool Qv_HasRoundedFrame(HWND window) {
+    const Qv_Host* host = Qv_HostFromWindow(window);
+    return host && host->FrameStyle() != Qv_FrameStyle::Square;
+}
 
 float Qv_GetFontHeight(const Gdiplus::Graphics& graphics, const Gdiplus::Font* font) {
     return font ? font->GetHeight(&graphics) : 0;

@@ -9,6 +9,9 @@
 #include "ui/core/gdiplus.h"
 #include "ui/core/geometry.h"
 
+// Whether the controls on this window have rounded corners by default. False for a window without a host.
+bool Qv_HasRoundedFrame(HWND window);
+
 // Line height and em size in pixels, and Gdiplus::FontStyle bits. All give 0 for a null font.
 float Qv_GetFontHeight(const Gdiplus::Graphics& graphics, const Gdiplus::Font* font);
 float Qv_GetFontSize(const Gdiplus::Font* font);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/handle.h"
 #include "ui/controls/skins.h"
 #include "ui/core/drawing.h"
 
@@ -20,13 +19,6 @@ Qv_RectF FaceCell(Qv_ButtonState state) {
     const bool highlighted = state == Qv_ButtonState::Hover || state == Qv_ButtonState::Focused;
     const int index = state == Qv_ButtonState::Pressed ? 2 : highlighted ? 1 : 0;
     return Qv_MakeRectF(index * (kCellWidth + 1), 0, kCellWidth, kCellHeight);
-}
-
-Qv_RegionPtr RoundedRegion(const Qv_RectF& rect) {
-    const RECT edges = Qv_RectFToRect(rect);
-    const UniqueRegion region(
-        CreateRoundRectRgn(edges.left, edges.top, edges.right, edges.bottom, kRimCornerDiameter, kRimCornerDiameter));
-    return Qv_RegionFromHrgn(region.get());
 }
 
 }  // namespace
@@ -65,9 +57,10 @@ bool Qv_GlowButton::PaintBackground(const Qv_PaintContext& paint, Qv_ButtonState
 void Qv_GlowButton::DrawLight(const Qv_PaintContext& paint) const {
     Gdiplus::Graphics& graphics = paint.Graphics();
     const Qv_RectF rim = Qv_AdjustedRect(paint.Rect(), 1, 0, -1, -3);
+    const Qv_RectF face = Qv_AdjustedRect(rim, 1, 1, -2, -2);
     const Qv_ClipScope clip(graphics);
-    Qv_SetClipRegion(graphics, *RoundedRegion(rim));
-    Qv_SetClipRegion(graphics, *RoundedRegion(Qv_AdjustedRect(rim, 1, 1, -2, -2)), Gdiplus::CombineModeExclude);
+    Qv_SetClipRegion(graphics, *Qv_RoundedRegion(rim, kRimCornerDiameter));
+    Qv_SetClipRegion(graphics, *Qv_RoundedRegion(face, kRimCornerDiameter), Gdiplus::CombineModeExclude);
     Qv_DrawGlowSpot(graphics, glowPoint_);
 }
 

@@ -20,7 +20,7 @@ enum class Qv_VerticalAlignment { Top = 0, Center = 1, Bottom = 2 };
 enum class Qv_BackMode { None = -1, Horizontal = 0, Vertical = 1, ForwardDiagonal = 2, BackwardDiagonal = 3 };
 
 struct Qv_LabelOptions {
-    Qv_Argb textColor = Qv_ArgbFromRgb(RGB(0, 0, 0), 210);
+    Qv_Argb textColor = kDefaultTextColor;
     Qv_BackMode backMode = Qv_BackMode::Horizontal;
     Qv_Argb backColor = 0;
     Qv_Argb backColor2 = 0;

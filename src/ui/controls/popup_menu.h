@@ -27,7 +27,7 @@ struct Qv_MenuItemOptions {
     int commandId = 0;
     std::function<void()> action;
     const Qv_Menu* submenu = nullptr;  // not owned
-    Qv_Argb textColor = Qv_ArgbFromRgb(RGB(0, 0, 0), 210);
+    Qv_Argb textColor = kDefaultTextColor;
     Qv_TextEffect textEffect = Qv_TextEffect::None;
     Qv_Argb effectColor = 0;  // by default one that suits the text colour
     Qv_Argb hoverColor = 0;   // by default the owner window's background colour

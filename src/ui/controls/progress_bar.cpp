@@ -4,8 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "base/handle.h"
-#include "ui/core/host.h"
+#include "ui/controls/control_helpers.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ constexpr double kLongestBar = 1 << 20;
 Qv_ControlHandle Qv_ProgressBar::Create(Qv_Parent parent, int x, int y, int width, int height,
                                         const Qv_ProgressBarOptions& options) {
     options_ = options;
-    const Qv_Host* host = Qv_HostFromWindow(parent.window);
-    rounded_ = options.rounded.value_or(host && host->FrameStyle() != Qv_FrameStyle::Square);
+    rounded_ = options.rounded.value_or(Qv_HasRoundedFrame(parent.window));
     return Qv_Control::Create(parent, Qv_MakeRectF(x, y, width, height), Qv_ControlKind::ProgressBar,
                               {.visible = options.visible, .focusable = false});
 }
@@ -79,15 +77,11 @@ Qv_RectF Qv_ProgressBar::LayOutBar(const Qv_RectF& inner) {
 }
 
 void Qv_ProgressBar::ClipTo(Gdiplus::Graphics& graphics, const Qv_RectF& rect) const {
-    if (!rounded_) {
+    if (rounded_) {
+        Qv_SetClipRegion(graphics, *Qv_RoundedRegion(Qv_AdjustedRect(rect, 0, 0, 1, 1), kInnerCorner));
+    } else {
         Qv_SetClipRect(graphics, rect);
-        return;
     }
-    // GDI makes a rounded region one pixel smaller than it is told.
-    const RECT edges = Qv_RectFToRect(Qv_AdjustedRect(rect, 0, 0, 1, 1));
-    const UniqueRegion region(
-        CreateRoundRectRgn(edges.left, edges.top, edges.right, edges.bottom, kInnerCorner, kInnerCorner));
-    Qv_SetClipRegion(graphics, *Qv_RegionFromHrgn(region.get()));
 }
 
 // Darkens across the bar's thickness.

@@ -37,6 +37,8 @@ constexpr Qv_Argb Qv_ArgbFromRgb(COLORREF rgb, int alpha = kOpaqueAlpha) {
     return Qv_SetAlpha(swapped, alpha == kFullAlpha ? kOpaqueAlpha : alpha);
 }
 
+inline constexpr Qv_Argb kDefaultTextColor = Qv_ArgbFromRgb(RGB(0, 0, 0), 210);
+
 // Drops the alpha; Qv_SplitArgb reads it.
 constexpr COLORREF Qv_RgbFromArgb(Qv_Argb color) {
     const Qv_ArgbChannels channels = Qv_SplitArgb(color);

@@ -1,5 +1,7 @@
 #include "ui/core/drawing.h"
 
+#include "base/handle.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -167,6 +169,12 @@ void Qv_DrawPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path,
 
 Qv_RegionPtr Qv_RegionFromHrgn(HRGN region) {
     return std::make_unique<Gdiplus::Region>(region);
+}
+
+Qv_RegionPtr Qv_RoundedRegion(const Qv_RectF& rect, int diameter) {
+    const RECT edges = Qv_RectFToRect(rect);
+    const UniqueRegion region(CreateRoundRectRgn(edges.left, edges.top, edges.right, edges.bottom, diameter, diameter));
+    return Qv_RegionFromHrgn(region.get());
 }
 
 std::vector<Qv_RectF> Qv_GetRegionRects(const Gdiplus::Region& region) {

@@ -50,6 +50,8 @@ void Qv_DrawPath(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path,
 
 // The GDI region stays the caller's.
 Qv_RegionPtr Qv_RegionFromHrgn(HRGN region);
+// Has GDI's hard-edged corners, and like GDI's region ends one pixel short of the right and bottom edges.
+Qv_RegionPtr Qv_RoundedRegion(const Qv_RectF& rect, int diameter);
 std::vector<Qv_RectF> Qv_GetRegionRects(const Gdiplus::Region& region);
 
 void Qv_SetClipRect(Gdiplus::Graphics& graphics, const Qv_RectF& rect,
