@@ -8,8 +8,8 @@ Application::Application(std::filesystem::path folder, std::function<void()> exi
     : folder_(std::move(folder)),
       mainWindow_({
           .start = [this] { OnStartClick(); },
-          .importRows = [this] { OnImportClicked(); },
-          .exportRows = [this] { OnExportClicked(); },
+          .importRows = [this] { RunTransfer(&Application::OnImportClicked); },
+          .exportRows = [this] { RunTransfer(&Application::OnExportClicked); },
           .setDataNumber = [this] { OpenSetNumberWindow(); },
           .chooseFields = [this] { OpenFieldChoice(); },
           .stopAndClear = [this] { StopAndClear(); },
@@ -39,9 +39,30 @@ HWND Application::OpenMainWindow() {
     return mainWindow_.Window();
 }
 
+// A run starts only from here. The click can arrive inside another window's animation, which would stand frozen on
+// the screen for as long as a run inside it lasts.
+void Application::RunMessageLoop() {
+    for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        if (!std::exchange(startClicked_, false)) continue;
+        const Qv_GatherScope frames(mainWindow_.Host());
+        dispatcher_.RunSelectedJobs();
+    }
+}
+
 void Application::OnStartClick() {
-    const Qv_GatherScope frames(mainWindow_.Host());
-    dispatcher_.RunSelectedJobs();
+    if (dispatcher_.Running() || transferring_) return;
+    startClicked_ = true;
+    // GetMessage does not return for a click that was sent rather than posted.
+    PostMessageW(mainWindow_.Window(), WM_NULL, 0, 0);
+}
+
+// A prompt is modal only once it has zoomed in, so the second half of a double click would open another.
+void Application::RunTransfer(void (Application::*transfer)()) {
+    if (std::exchange(transferring_, true)) return;
+    (this->*transfer)();
+    transferring_ = false;
 }
 
 void Application::StopAndClear() {

@@ -22,10 +22,13 @@ public:
 
     // Null when the window could not be made.
     [[nodiscard]] HWND OpenMainWindow();
+    // Returns with the quit message, which the main window posts when it is destroyed.
+    void RunMessageLoop();
 
 private:
     void OnStartClick();
     void StopAndClear();
+    void RunTransfer(void (Application::*transfer)());
     void OnImportClicked();
     void OnExportClicked();
     void ShowFormula(Item item);
@@ -52,4 +55,6 @@ private:
     ExitConfirmWindow exitConfirmWindow_;
     RunScreen screen_;
     Dispatcher dispatcher_;
+    bool startClicked_ = false;
+    bool transferring_ = false;  // from the click on import or export until its prompt is gone
 };

@@ -1,7 +1,6 @@
 #include <optional>
 
 #include "app/application.h"
-#include "ui/core/popup_window.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::filesystem::path folder = ProgramFolder();
     SetCurrentDirectoryW(folder.c_str());
     application.emplace(folder, [] { ExitProgram(0); });
-    const HWND mainWindow = application->OpenMainWindow();
-    if (!mainWindow) ExitProgram(1);
-    Qv_RunPopupLoop(mainWindow);
+    if (!application->OpenMainWindow()) ExitProgram(1);
+    application->RunMessageLoop();
     ExitProgram(0);
 }

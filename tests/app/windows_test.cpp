@@ -90,6 +90,28 @@ TEST_F(AppWindows, AnOpenFormulaWindowTakesTheNextFormula) {
     EXPECT_EQ(ControlAt<Qv_EditBox>(formulas, 100, 100).Text(), FormulaTemplateOf(Item::ProfitGap)->text);
 }
 
+TEST_F(AppWindows, ADoubleClickOnImportFormulaStillShowsTheNotice) {
+    NoticeWindow notice;
+    FormulaWindow formulas(notice);
+    formulas.Open(*FormulaTemplateOf(Item::ProfitGap));
+    static bool appeared;
+    appeared = false;
+    const UINT_PTR watcher = SetTimer(
+        nullptr, 0, 1000, [](HWND, UINT, UINT_PTR, DWORD) __stdcall {
+            // Of the two forms, only the notice has no title.
+            const HWND shown = FindWindowW(L"Quellvane_Form", L"");
+            appeared = appeared || (IsWindowVisible(shown) && !Qv_HostFromWindow(shown)->IsSuspended());
+            PostMessageW(shown, WM_CLOSE, 0, 0);
+        });
+    for (const UINT message : {WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        PostMessageW(formulas.Window(), message, 0, MAKELPARAM(585, 20));
+    }
+    ClickOn(formulas, 585, 20);
+    KillTimer(nullptr, watcher);
+    EXPECT_TRUE(appeared);
+    EXPECT_FALSE(notice.Window());
+}
+
 TEST_F(AppWindows, SelectAllAndReverseSetEveryRow) {
     MainWindow main({});
     main.Open(std::vector<ItemTableRow>(2, {"主营业务", "[ 1 ]"}));

@@ -3,10 +3,19 @@
 
 #include <string_view>
 
-enum class [[nodiscard]] FileStatus{
-    Ok,          NoExportColumns, UnsupportedExtension, CannotRead, CannotWrite, CannotWriteTemporary,
-    TooManyRows, ExcelMissing,    ExcelFailed,
+// clang-format off
+enum class [[nodiscard]] FileStatus {
+    Ok,
+    NoExportColumns,
+    UnsupportedExtension,
+    CannotRead,
+    CannotWrite,
+    CannotWriteTemporary,
+    TooManyRows,
+    ExcelMissing,
+    ExcelFailed,
 };
+// clang-format on
 
 // What is wrong, as a GBK sentence for a prompt; empty for Ok.
 std::string_view ProblemText(FileStatus status);

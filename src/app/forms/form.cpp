@@ -61,12 +61,14 @@ void Form::Show(Qv_ShowAnimation animation) {
     if (std::exchange(shown_, true)) {
         BringWindowToTop(window_);
     } else {
+        const bool wasAppearing = std::exchange(appearing_, true);
         host_.Show(animation);
+        appearing_ = wasAppearing;
     }
 }
 
 void Form::WaitUntilClosed() {
-    if (window_) Qv_RunModalLoop(window_);
+    if (window_ && !appearing_) Qv_RunModalLoop(window_);
 }
 
 LRESULT Form::HookMessage(UINT message, WPARAM wParam, LPARAM lParam) {

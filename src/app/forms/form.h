@@ -33,6 +33,7 @@ protected:
     [[nodiscard]] bool Load(const FormOptions& form, const Qv_AttachOptions& look);
     // Shows the window, or brings it to the front. The animation pumps messages, so the window may be gone afterwards.
     void Show(Qv_ShowAnimation animation);
+    // Returns at once from inside the show animation, where waiting would keep the window from appearing.
     void WaitUntilClosed();
 
     Qv_Host& Host() { return host_; }
@@ -48,5 +49,6 @@ private:
     Qv_Host host_;
     HWND window_ = nullptr;
     bool shown_ = false;
+    bool appearing_ = false;
     bool leaving_ = false;
 };
