@@ -127,6 +127,7 @@ bool CollectionJob::Prepare() {
             return false;
         }
         tableNumber_ = *number;
+        beganWithDataNumber_ = ExportsDataNumber(context_.folder, spec_.item);
         purge_.dataNumbers.insert(*number);
     }
     for (int index = 0; index < spec_.passes * spec_.dataNumbersPerPass; ++index) {
@@ -221,7 +222,10 @@ bool CollectionJob::Store() {
     if (!Wait(kCompletionWait)) return false;
 
     if (!spec_.updatesExternData) return !screen_.AutoUpdateTicked() || AutoExportItemFile();
-    if (HasColumnSettings(spec_.item) && !ExportsDataNumber(context_.folder, spec_.item)) return true;
+    // A column that was chosen while the job ran is not in its lines.
+    if (HasColumnSettings(spec_.item) && !(beganWithDataNumber_ && ExportsDataNumber(context_.folder, spec_.item))) {
+        return true;
+    }
     const bool tickedBefore = screen_.AutoUpdateTicked();
     if (!Wait(spec_.updateWait)) return false;
     if (!screen_.AutoUpdateTicked()) return true;
