@@ -97,11 +97,11 @@ TEST_F(AppWindows, ADoubleClickOnImportFormulaStillShowsTheNotice) {
     static bool appeared;
     appeared = false;
     const UINT_PTR watcher = SetTimer(
-        nullptr, 0, 1000, [](HWND, UINT, UINT_PTR, DWORD) __stdcall {
+        nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) __stdcall {
             // Of the two forms, only the notice has no title.
             const HWND shown = FindWindowW(L"Quellvane_Form", L"");
             appeared = appeared || (IsWindowVisible(shown) && !Qv_HostFromWindow(shown)->IsSuspended());
-            PostMessageW(shown, WM_CLOSE, 0, 0);
+            if (appeared) PostMessageW(shown, WM_CLOSE, 0, 0);
         });
     for (const UINT message : {WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
         PostMessageW(formulas.Window(), message, 0, MAKELPARAM(585, 20));
