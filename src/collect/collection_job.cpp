@@ -127,7 +127,6 @@ bool CollectionJob::Prepare() {
             return false;
         }
         tableNumber_ = *number;
-        beganWithDataNumber_ = ExportsDataNumber(context_.folder, spec_.item);
         purge_.dataNumbers.insert(*number);
     }
     for (int index = 0; index < spec_.passes * spec_.dataNumbersPerPass; ++index) {
@@ -222,10 +221,7 @@ bool CollectionJob::Store() {
     if (!Wait(kCompletionWait)) return false;
 
     if (!spec_.updatesExternData) return !screen_.AutoUpdateTicked() || AutoExportItemFile();
-    // A column that was chosen while the job ran is not in its lines.
-    if (HasColumnSettings(spec_.item) && !(beganWithDataNumber_ && ExportsDataNumber(context_.folder, spec_.item))) {
-        return true;
-    }
+    if (HasColumnSettings(spec_.item) && !ExportsDataNumber(context_.folder, spec_.item)) return true;
     const bool tickedBefore = screen_.AutoUpdateTicked();
     if (!Wait(spec_.updateWait)) return false;
     if (!screen_.AutoUpdateTicked()) return true;

@@ -140,6 +140,5 @@ private:
     int pass_ = 0;
     int recordsDone_ = 0;
     bool hasRows_ = false;
-    bool beganWithDataNumber_ = false;  // among the export columns
     bool metForeignCode_ = false;
 };

@@ -108,16 +108,6 @@ TEST(JobFiles, TheUpdateNeedsAutoUpdateBeforeAndAfterItsWait) {
     }
 }
 
-TEST(JobFiles, ChoosingTheDataNumberColumnDuringAJobCausesNoUpdate) {
-    StoringRun run;
-    run.screen.autoUpdate = true;
-    const std::string chosen = run.folder.Read("sc.ini");
-    run.folder.Write("sc.ini", ReplaceMany(chosen, {{"真", "假"}}));
-    run.screen.onPump = [&] { run.folder.Write("sc.ini", chosen); };
-    run.Start({Item::MainBusiness});
-    EXPECT_EQ(run.folder.Read(kExternData), kStored);
-}
-
 TEST(JobFiles, AFailedWriteIsReportedAndLeavesTheRowTicked) {
     const std::function<void(StoringRun&)> obstacles[] = {
         [](StoringRun& run) { run.folder.SetReadOnly(kExternData); },
