@@ -5,6 +5,7 @@
 
 #include "ui/core/drawing.h"
 #include "ui/core/image.h"
+#include "ui/core/memory_dib.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void DrawThickenedText(Gdiplus::Bitmap& target, const Qv_RectF& rect, std::wstri
     constexpr std::array<POINT, 5> kShifts = {{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {0, 0}}};
 
     Gdiplus::Graphics graphics(&target);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+    Qv_EnableAntiAliasing(graphics);
     const Qv_RectF place{kHaloMargin, kHaloMargin, rect.width, rect.height};
     for (const POINT& shift : kShifts) {
         DrawPlainText(graphics, Qv_AdjustedRect(place, shift.x, shift.y), text, font, format, color);
