@@ -72,8 +72,9 @@ void Qv_FadeImageEdges(Gdiplus::Graphics& graphics, const Qv_RectF& rect, COLORR
     constexpr auto kDown = Gdiplus::LinearGradientModeVertical;
     constexpr auto kAcross = Gdiplus::LinearGradientModeHorizontal;
 
-    if (edges.top) fill({rect.x, rect.y, rect.width, bandHeight}, solid, clear, kDown);
-    if (edges.left) fill({rect.x, rect.y, bandWidth, rect.height}, solid, clear, kAcross);
+    // A fill stops one pixel short, which would leave a speck of the image in the corners that the shifted bands miss.
+    if (edges.top) fill({rect.x, rect.y, rect.width + 1, bandHeight}, solid, clear, kDown);
+    if (edges.left) fill({rect.x, rect.y, bandWidth, rect.height + 1}, solid, clear, kAcross);
     if (edges.bottom) fill({shifted.x, shifted.Bottom() - bandHeight, rect.width, bandHeight + 1}, clear, solid, kDown);
     if (edges.right) fill({shifted.Right() - bandWidth, shifted.y, bandWidth + 1, rect.height}, clear, solid, kAcross);
 }

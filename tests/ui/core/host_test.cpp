@@ -210,6 +210,8 @@ TEST_F(HostTest, ImageModesPlaceTheBackground) {
         {{.imageMode = Stretched}, {380, 280}, kGreen},
         {{.imageMode = Centered, .fadeEdges = false}, {180, 130}, kGreen},
         {{.imageMode = Centered, .fadeEdges = false}, {179, 130}, kBlue},
+        {{.imageMode = Centered}, {219, 130}, 0xFF000CF3},
+        {{.imageMode = Centered}, {180, 169}, 0xFF000CF3},
         {{.imageMode = Qv_ImageMode{3}}, {20, 20}, kBlue},
         {{.layeredAlpha = 128}, {15, 15}, 0x80008000},
         {{.layeredAlpha = 128}, {200, 200}, 0x80000080},
