@@ -76,6 +76,7 @@ void AppendDataLine(std::string& text, const DataRow& row, std::span<const DataC
 
 std::string FormatDataLines(const DataTable& rows, std::span<const DataColumn> columns) {
     std::string text;
+    text.reserve(rows.TextSize() + rows.size() * (columns.size() + 1));
     for (const DataRow& row : rows) AppendDataLine(text, row, columns);
     return text;
 }

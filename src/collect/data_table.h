@@ -38,6 +38,9 @@ public:
 
     void Append(const DataRow& row);
 
+    // Of all cells together.
+    size_t TextSize() const { return text_.size(); }
+
     DataRow operator[](size_t index) const;
     size_t size() const { return cellEnds_.size() / kDataCells.size(); }
     bool empty() const { return cellEnds_.empty(); }

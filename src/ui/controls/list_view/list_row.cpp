@@ -7,6 +7,9 @@ namespace {
 
 using Length = std::uint32_t;
 
+// Holds a typical row whole, which would otherwise be moved three times as its cells are set, and end up larger.
+constexpr size_t kFirstCapacity = 71;
+
 }  // namespace
 
 std::string_view Qv_ListCells::Text(int column) const {
@@ -19,6 +22,7 @@ void Qv_ListCells::SetText(int column, std::string_view text) {
     const size_t start = Start(column);
     if (start >= texts_.size()) {
         if (text.empty()) return;
+        texts_.reserve(kFirstCapacity);
         // Zero bytes read as empty cells.
         texts_.resize(start + sizeof(Length));
     }
