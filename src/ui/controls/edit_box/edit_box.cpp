@@ -10,14 +10,10 @@
 
 namespace {
 
-constexpr float kFirstTabOffset = 1;
-constexpr float kTabWidth = 8;
-
 Qv_StringFormat CreateFormat(bool wraps) {
     Qv_StringFormat format(Gdiplus::StringFormatFlagsNoFontFallback | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
                            Gdiplus::StringFormatFlagsNoClip | (wraps ? Gdiplus::StringFormatFlagsLineLimit : 0));
     format.SetTrimming(Gdiplus::StringTrimmingNone);
-    if (format.GetHandle()) format.GetHandle()->SetTabStops(kFirstTabOffset, 1, &kTabWidth);
     return format;
 }
 

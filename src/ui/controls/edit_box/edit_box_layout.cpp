@@ -43,14 +43,7 @@ Qv_RectF Qv_EditBox::CaretRect() const {
     Qv_RectF box = {layout.x, layout.y, 1, 0};
     if (const int before = caret_.column * buffer_.GetDisplayScale() - 1; before >= 0) {
         const std::wstring text = GbkToWide(buffer_.GetDisplayedText(caret_.line));
-        Gdiplus::Graphics& graphics = CanvasGraphics();
-        box = Qv_MeasureCharBox(graphics, text, Font(), format_.GetHandle(), before, layout).value_or(box);
-        if (box.width <= 0) {
-            // A tab at the end of a line has no box until something follows it.
-            const auto padded =
-                Qv_MeasureCharRange(graphics, text + L' ', Font(), format_.GetHandle(), before, 1, layout);
-            if (padded && padded->height > 0) box = Qv_AdjustedRect(*padded, -buffer_.GetCharWidth() / 2, 0);
-        }
+        box = Qv_MeasureCharBox(CanvasGraphics(), text, Font(), format_.GetHandle(), before, layout).value_or(box);
     }
     const POINT origin = TextOrigin();
     const auto height = static_cast<float>(buffer_.GetLineHeight() + (multiLine_ ? 1 : 0));

@@ -32,21 +32,19 @@ void Qv_TextBuffer::Layout(Gdiplus::Graphics& graphics, const Qv_RectF& area, co
                            const Gdiplus::StringFormat* format, Qv_EditScrollFlags scrollFlags) {
     const bool wraps = scrollFlags == Qv_EditScrollFlags::Vertical;
     const Qv_RectF layout = {0, 0, wraps ? area.width : 0, 0};
-    const auto measure = [&](std::wstring_view text, const Qv_RectF& within) {
-        return Qv_MeasureString(graphics, text, font, format, within).value_or(Qv_RectF{});
+    const auto measure = [&](std::wstring_view text) {
+        return Qv_MeasureString(graphics, text, font, format, layout).value_or(Qv_RectF{});
     };
 
-    const Qv_RectF sample = measure(kSampleCharacter, layout);
+    const Qv_RectF sample = measure(kSampleCharacter);
     lineHeight_ = static_cast<int>(sample.height);
     charWidth_ = static_cast<int>(sample.width);
-    // Wine's GDI+ skips tabs, which would swallow every blank and shift the columns after it.
-    tabsAdvance_ = measure(L"a\ta", {}).width > measure(L"aa", {}).width;
 
     textHeight_ = 0;
     maxLineWidth_ = 0;
     if (text_.empty()) return;
     for (int line = 1; line <= GetLineCount(); ++line) {
-        Qv_RectF bounds = measure(GbkToWide(GetDisplayedText(line)), layout);
+        Qv_RectF bounds = measure(GbkToWide(GetDisplayedText(line)));
         if (bounds.height <= 0) bounds = {0, 0, kEmptyLineWidth, sample.height};
         if (!wraps) bounds.height = static_cast<float>(lineHeight_);
         lines_[line - 1].rect = {0, static_cast<float>(textHeight_), bounds.width, bounds.height};
@@ -74,7 +72,8 @@ std::string Qv_TextBuffer::GetDisplayedText(int line) const {
         for (int columns = Qv_WideLength(text); columns > 0; --columns) displayed += mask_;
     } else {
         displayed = text;
-        std::ranges::replace(displayed, tabsAdvance_ ? ' ' : '\t', tabsAdvance_ ? '\t' : ' ');
+        // Wine's GDI+ skips tabs, which would shift the columns after one.
+        std::ranges::replace(displayed, '\t', ' ');
     }
     return displayed;
 }

@@ -49,7 +49,7 @@ public:
     Qv_RectF GetLineRect(int line) const { return IsValidLine(line) ? lines_[line - 1].rect : Qv_RectF{}; }
     // Without the line break. The view lasts until the text changes.
     std::string_view GetLineText(int line, size_t maxBytes = std::string_view::npos) const;
-    // The line as it is drawn: masked in password mode, and otherwise with tabs for its blanks.
+    // The line as it is drawn: masked in password mode, and otherwise with blanks for its tabs.
     std::string GetDisplayedText(int line) const;
     // How many displayed characters stand for one character of the text.
     int GetDisplayScale() const;
@@ -73,7 +73,6 @@ private:
     std::vector<Line> lines_{1};
     Qv_EditMode mode_ = Qv_EditMode::Normal;
     std::string mask_;
-    bool tabsAdvance_ = true;
     int lineHeight_ = 0;
     int charWidth_ = 0;
     int textHeight_ = 0;

@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(EditBox, AClickOnTheCaretsPlaceFindsThatPosition) {
     for (const auto flags : {Qv_EditScrollFlags::Both, Qv_EditScrollFlags::Vertical}) {
-        Open({.text = "a 中b\r\n\r\n一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四",
+        Open({.text = "  a 中\tb  \r\n\r\n一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四",
               .multiLine = true,
               .scrollFlags = flags});
         for (Position last = {0, 0}; box.Caret() != last; PressKey(VK_RIGHT)) {

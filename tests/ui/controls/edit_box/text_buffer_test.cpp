@@ -49,10 +49,11 @@ TEST(TextBuffer, SplicesByBytePosition) {
     EXPECT_EQ(buffer.GetLineRect(3), Qv_RectF{});
 }
 
-TEST(TextBuffer, DisplaysBlanksAsTabsAndOneMaskPerCharacter) {
+TEST(TextBuffer, DisplaysTabsAsBlanksAndOneMaskPerCharacter) {
     Qv_TextBuffer buffer;
-    buffer.SetText("a b", false);
-    EXPECT_EQ(buffer.GetDisplayedText(1), "a\tb");
+    buffer.SetText("a b\tc", false);
+    EXPECT_EQ(buffer.GetDisplayedText(1), "a b c");
+    EXPECT_EQ(buffer.GetText(), "a b\tc");
     buffer.SetText("密码", false, Qv_EditMode::Password, "●");
     buffer.InsertAt(1, "a", false);
     EXPECT_EQ(buffer.GetDisplayedText(1), "●●●");
