@@ -1,7 +1,5 @@
 #include "ui/controls/control_helpers.h"
 
-#include <imm.h>
-
 #include <algorithm>
 
 #include "base/gbk.h"
@@ -34,6 +32,10 @@ int Qv_GetFontStyle(const Gdiplus::Font* font) {
     return font ? font->GetStyle() : 0;
 }
 
+bool Qv_IsKeyDown(int key) {
+    return GetKeyState(key) < 0;
+}
+
 HIMC Qv_DetachImeContext(HWND window) {
     const HIMC context = ImmGetContext(window);
     if (context) {
@@ -47,16 +49,16 @@ void Qv_RestoreImeContext(HWND window, HIMC context) {
     ImmAssociateContext(window, context);
 }
 
-std::string Qv_GetImeResultText(HWND window) {
+std::string Qv_GetImeResultText(HWND window, Qv_ImeReader read) {
     const HIMC context = ImmGetContext(window);
     if (!context) return {};
     const ScopeExit release([&] { ImmReleaseContext(window, context); });
 
     // A negative size is an error code.
-    const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+    const LONG bytes = read(context, GCS_RESULTSTR, nullptr, 0);
     if (bytes <= 0) return {};
     std::wstring wide(bytes / sizeof(wchar_t), L'\0');
-    if (ImmGetCompositionStringW(context, GCS_RESULTSTR, wide.data(), bytes) <= 0) return {};
+    if (read(context, GCS_RESULTSTR, wide.data(), bytes) <= 0) return {};
 
     std::string text = WideToGbk(wide);
     return Qv_HasHighByte(text) ? text : std::string();

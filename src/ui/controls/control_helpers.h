@@ -2,6 +2,10 @@
 // from a column to a byte. A column counts characters from 0, which for GBK text are also its UTF-16 code units.
 #pragma once
 
+#include <windows.h>
+// Needs the types of windows.h.
+#include <imm.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +21,16 @@ float Qv_GetFontHeight(const Gdiplus::Graphics& graphics, const Gdiplus::Font* f
 float Qv_GetFontSize(const Gdiplus::Font* font);
 int Qv_GetFontStyle(const Gdiplus::Font* font);
 
+// As of the message that is being handled.
+bool Qv_IsKeyDown(int key);
+
 // Switches the input method off for the window. The result, null when it was off already, switches it on again.
 [[nodiscard]] HIMC Qv_DetachImeContext(HWND window);
 void Qv_RestoreImeContext(HWND window, HIMC context);
 
-// What the input method has just committed. Empty for plain ASCII, which also arrives as WM_CHAR.
-std::string Qv_GetImeResultText(HWND window);
+using Qv_ImeReader = decltype(&ImmGetCompositionStringW);
+// What the input method has just committed. Empty on failure, and for plain ASCII, which also arrives as WM_CHAR.
+std::string Qv_GetImeResultText(HWND window, Qv_ImeReader read = ImmGetCompositionStringW);
 
 // Whether some byte is above 0x80.
 bool Qv_HasHighByte(std::string_view text);

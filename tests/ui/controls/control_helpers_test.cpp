@@ -40,4 +40,22 @@ TEST_F(ControlHelpers, APointFindsTheNearerSideOfItsCharacter) {
     EXPECT_EQ(find(190), (Qv_CharHit{4, false}));
 }
 
+// An input method that holds 股, and answers the question for the size and then the reading with these values.
+template <LONG kSize, LONG kCopied>
+LONG WINAPI ImeAnswering(HIMC, DWORD, void* buffer, DWORD bytes) {
+    if (!buffer) return kSize;
+    if (bytes >= sizeof(wchar_t)) *static_cast<wchar_t*>(buffer) = L'股';
+    return kCopied;
+}
+
+TEST_F(ControlHelpers, ANegativeImeLengthIsNoText) {
+    const std::pair<Qv_ImeReader, const char*> cases[] = {
+        {ImeAnswering<2, 2>, "股"},
+        {ImeAnswering<IMM_ERROR_NODATA, 2>, ""},
+        {ImeAnswering<IMM_ERROR_GENERAL, 2>, ""},
+        {ImeAnswering<2, IMM_ERROR_GENERAL>, ""},
+    };
+    for (const auto& [read, text] : cases) EXPECT_EQ(Qv_GetImeResultText(window, read), text);
+}
+
 }  // namespace

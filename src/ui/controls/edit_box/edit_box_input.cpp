@@ -15,10 +15,6 @@ constexpr DWORD kTripleClickMs = 500;
 // How far below the top of the text a drag along a single line is taken to run.
 constexpr int kSingleLineDragY = 2;
 
-bool IsKeyDown(int key) {
-    return GetKeyState(key) < 0;
-}
-
 bool IsWordCharacter(std::string_view line, int column) {
     const size_t at = Qv_ColumnToByteCount(line, column);
     if (column < 0 || at >= line.size()) return false;
@@ -34,7 +30,7 @@ bool operator==(POINT a, POINT b) {
 
 LRESULT Qv_EditBox::HandleKey(WPARAM key) {
     imeEcho_.clear();
-    if (IsKeyDown(VK_CONTROL)) return HandleCommand(key);
+    if (Qv_IsKeyDown(VK_CONTROL)) return HandleCommand(key);
     switch (key) {
         case VK_BACK: Backspace(); break;
         case VK_RETURN:
@@ -84,7 +80,7 @@ LRESULT Qv_EditBox::HandleCommand(WPARAM letter) {
 
 void Qv_EditBox::Navigate(Qv_TextPosition position) {
     caret_ = position;
-    if (!IsKeyDown(VK_SHIFT) || IsPassword()) anchor_ = caret_;
+    if (!Qv_IsKeyDown(VK_SHIFT) || IsPassword()) anchor_ = caret_;
     ScrollCaretIntoView();
     Refresh();
 }

@@ -1,15 +1,12 @@
 // The list view's mouse input and its selection. Points are in the host window's client coordinates.
 #include <algorithm>
 
+#include "ui/controls/control_helpers.h"
 #include "ui/controls/list_view/list_view.h"
 
 namespace {
 
 constexpr int kReportRowsPerNotch = 3;
-
-bool IsHeld(int key) {
-    return GetKeyState(key) < 0;
-}
 
 }  // namespace
 
@@ -72,9 +69,9 @@ void Qv_ListView::OnPress(int x, int y, bool leftButton) {
     if (!self || !IsValidCell(row)) return;
     if (SingleSelect()) {
         SelectSingle(row);
-    } else if (IsHeld(VK_CONTROL)) {
+    } else if (Qv_IsKeyDown(VK_CONTROL)) {
         ToggleSelected(row);
-    } else if (IsHeld(VK_SHIFT)) {
+    } else if (Qv_IsKeyDown(VK_SHIFT)) {
         SelectRangeTo(row);
     } else if (leftButton || FindInSelection(row) == 0) {
         SelectOnly(row);
@@ -95,7 +92,7 @@ void Qv_ListView::OnWheel(int delta) {
 }
 
 int Qv_ListView::OnKeyDown(WPARAM key, LPARAM) {
-    if (IsHeld(VK_CONTROL)) return GetKeyState(VK_CONTROL);
+    if (Qv_IsKeyDown(VK_CONTROL)) return GetKeyState(VK_CONTROL);
     return key >= VK_LEFT && key <= VK_DOWN;
 }
 
