@@ -56,7 +56,9 @@ void CollectionJob::Run() {
         if (!ContinueUnlessStopped()) return;
         screen_.Repaint();
         const bool gotAll = std::abs(recordsDone_ - pass_ * TextToNumber(total.text)) <= kCountTolerance;
-        if (metForeignCode_ || !gotAll) return screen_.ShowNotice(ItemNotice(kUnfinished));
+        // The list is asked for by its total, so a total that lacks the last page is met by a list that lacks it too.
+        const bool mayLackRecords = hasRows_ && !total.reliable;
+        if (metForeignCode_ || !gotAll || mayLackRecords) return screen_.ShowNotice(ItemNotice(kUnfinished));
     }
     Complete(total);
 }
