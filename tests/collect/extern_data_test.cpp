@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "collect/data_line.h"
+#include "support/second_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -44,6 +47,35 @@ TEST(UpdateExternData, LeavesAloneWhatItCannotRead) {
     std::filesystem::create_directory(folder / kExternDataFileName);
     EXPECT_FALSE(UpdateExternData(folder.Path(), kRule, "new\r\n"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / kExternDataFileName));
+}
+
+// The second process does nothing but update, to and fro, so every kill hits an update.
+TEST(UpdateExternData, AKilledProcessLeavesTheOldFileOrTheNew) {
+    using namespace std::chrono_literals;
+    const std::string lines[] = {"1|600000|3|old\r\n", "0|000001|3|new\r\n"};
+    const auto end = std::chrono::steady_clock::now() + 2min;
+    const auto inTime = [&] { return std::chrono::steady_clock::now() < end; };
+    if (std::getenv(kSecondProcessVariable)) {
+        for (int turn = 1; inTime() && UpdateExternData(".", kRule, lines[turn % 2]); ++turn) {
+            if (turn == 1) std::filesystem::create_directory("running");
+        }
+        return;
+    }
+
+    // Long lines, so that the time goes into writing and not into purging.
+    std::string kept;
+    for (int line = 0; line < 100; ++line) kept += "1|600000|900|" + std::string(10'000, 'x') + "\r\n";
+    const TempFolder folder;
+    folder.Write(kExternDataFileName, kept + lines[0]);
+    for (int moment = 0; moment < 50; ++moment) {
+        std::filesystem::remove(folder / "running");
+        ASSERT_TRUE(RunAgainAndKill(folder, [&] {
+            while (!folder.Has("running") && inTime()) std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(moment * 500us);
+        })) << "What an earlier kill left behind must not make an update fail";
+        const std::string found = folder.Read(kExternDataFileName);
+        ASSERT_TRUE(found == kept + lines[0] || found == kept + lines[1]) << found.size() << " bytes at " << moment;
+    }
 }
 
 TEST(DataLine, HasTheNamedColumnsAndThenTheLabelForEachUnknownName) {

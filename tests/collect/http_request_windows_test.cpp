@@ -1,12 +1,7 @@
-#include <winsock2.h>
-
 #include "collect/http_request.h"
 
-#include <mutex>
-#include <thread>
-
 #include "collect/run_fixture.h"
-#include "collect/text.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -15,85 +10,9 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-std::string Reply(const std::string& status, const std::string& headers = "", const std::string& body = "") {
-    return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
-
-// Sends one prepared reply on each connection and keeps the requests. An empty reply is silence. With a challenge,
-// every request without credentials gets that instead.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::vector<std::string> replies, std::string challenge = {}) : challenge_(challenge) {
-        WSADATA data;
-        WSAStartup(MAKEWORD(2, 2), &data);
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {.sin_family = AF_INET};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        int size = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener_, SOMAXCONN);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        host_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-        thread_ = std::jthread([this, replies] {
-            for (const std::string& reply : replies) Serve(reply);
-        });
-    }
-
-    ~LoopbackServer() {
-        closesocket(listener_);
-        thread_.join();
-        WSACleanup();
-    }
-
-    const std::string& Host() const { return host_; }
-    std::string Url(const std::string& target = "/") const { return "http://" + host_ + target; }
-
-    std::string Request(size_t index = 0) const {
-        const std::lock_guard lock(mutex_);
-        return index < requests_.size() ? requests_[index] : "";
-    }
-
-private:
-    static bool IsWhole(const std::string& request) {
-        const size_t end = request.find("\r\n\r\n");
-        const size_t bodySize = std::atoi(TextBetween(request, "Content-Length: ", "\r\n").c_str());
-        return end != std::string::npos && request.size() >= end + 4 + bodySize;
-    }
-
-    void Serve(const std::string& reply) {
-        const SOCKET client = accept(listener_, nullptr, nullptr);
-        if (client == INVALID_SOCKET) return;
-        std::string request;
-        char byte = 0;
-        while ((reply.empty() || !IsWhole(request)) && recv(client, &byte, 1, 0) == 1) request += byte;
-        if (!challenge_.empty() && request.find("Authorization:") == std::string::npos) {
-            SendAndClose(client, challenge_);
-            return Serve(reply);
-        }
-        {
-            const std::lock_guard lock(mutex_);
-            requests_.push_back(request);
-        }
-        SendAndClose(client, reply);
-    }
-
-    static void SendAndClose(SOCKET client, const std::string& reply) {
-        send(client, reply.data(), static_cast<int>(reply.size()), 0);
-        closesocket(client);
-    }
-
-    std::string challenge_;
-    SOCKET listener_;
-    std::string host_;
-    mutable std::mutex mutex_;
-    std::vector<std::string> requests_;
-    std::jthread thread_;
-};
-
 TEST(HttpRequest, SendsTheDefaultHeadersInOrderAndReturnsTheBytes) {
     const std::string body = std::string(100'000, '\xFF') + '\0' + "主营";
-    const LoopbackServer server({Reply("404 Not Found", "", body)});
+    const LoopbackServer server({RawReply("404 Not Found", "", body)});
     const HttpReply reply = HttpGet(server.Url("/a?b=1"));
     EXPECT_EQ(reply.status, 404);
     EXPECT_TRUE(reply.body == body);
@@ -104,13 +23,14 @@ TEST(HttpRequest, SendsTheDefaultHeadersInOrderAndReturnsTheBytes) {
 }
 
 TEST(HttpRequest, EncodesOnlyWhatAUrlCannotHold) {
-    const LoopbackServer server({Reply("200 OK")});
+    const LoopbackServer server({RawReply("200 OK")});
     HttpGet(server.Url("//a?x==&&js=var%20b={c: [(x)]}&f='T'^3月^"));
     EXPECT_THAT(server.Request(), StartsWith("GET //a?x==&&js=var%20b=%7Bc:%20[(x)]%7D&f='T'%5E3%E6%9C%88%5E HTTP"));
 }
 
 TEST(HttpRequest, SendsMethodsBodiesAndHeadersOfTheCaller) {
-    const LoopbackServer server({Reply("200 OK"), Reply("200 OK"), "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n"});
+    const LoopbackServer server(
+        {RawReply("200 OK"), RawReply("200 OK"), "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n"});
     std::string headers = "Referer: mine\r\n\r\n X-Time :  12:30 ";
     HttpRequest(server.Url(), {.method = HttpMethod::Post, .body = "a=1", .headers = &headers});
     EXPECT_THAT(server.Request(0), StartsWith("POST / HTTP/1.1\r\nReferer: mine\r\nX-Time: 12:30\r\nAccept: */*\r\n"));
@@ -126,8 +46,8 @@ TEST(HttpRequest, SendsMethodsBodiesAndHeadersOfTheCaller) {
 }
 
 TEST(HttpRequest, MergesCookiesAndKeepsThemOnlyInAGivenSession) {
-    const std::string setting = Reply("200 OK", "set-cookie: a=1; path=/\r\nSet-Cookie: b=2\r\n");
-    const LoopbackServer server({setting, setting, Reply("200 OK"), Reply("200 OK")});
+    const std::string setting = RawReply("200 OK", "set-cookie: a=1; path=/\r\nSet-Cookie: b=2\r\n");
+    const LoopbackServer server({setting, setting, RawReply("200 OK"), RawReply("200 OK")});
     std::string cookies = "b=0; c=3";
     const HttpReply reply = HttpRequest(server.Url(), {.cookies = &cookies});
     EXPECT_THAT(server.Request(0), HasSubstr("\r\nCookie: b=0; c=3\r\nAccept:"));
@@ -145,16 +65,16 @@ TEST(HttpRequest, MergesCookiesAndKeepsThemOnlyInAGivenSession) {
 }
 
 TEST(HttpRequest, FollowsRedirectsUnlessToldNotTo) {
-    const std::string redirect = Reply("302 Found", "Location: /there\r\n");
-    const LoopbackServer server({redirect, redirect, Reply("200 OK", "", "arrived")});
+    const std::string redirect = RawReply("302 Found", "Location: /there\r\n");
+    const LoopbackServer server({redirect, redirect, RawReply("200 OK", "", "arrived")});
     EXPECT_EQ(HttpRequest(server.Url(), {.noRedirects = true}).status, 302);
     EXPECT_EQ(HttpGet(server.Url()).body, "arrived");
     EXPECT_THAT(server.Request(2), StartsWith("GET /there "));
 }
 
 TEST(HttpRequest, GoesThroughAProxyAndAnswersItsChallenge) {
-    const LoopbackServer proxy({Reply("200 OK", "", "ok")},
-                               Reply("407 Who", "Proxy-Authenticate: Basic realm=\"x\"\r\n"));
+    const LoopbackServer proxy({RawReply("200 OK", "", "ok")},
+                               RawReply("407 Who", "Proxy-Authenticate: Basic realm=\"x\"\r\n"));
     const HttpReply reply =
         HttpRequest("http://provider.invalid/a", {.proxy = proxy.Host(), .proxyUser = "user", .proxyPassword = "pw"});
     EXPECT_EQ(reply.body, "ok");

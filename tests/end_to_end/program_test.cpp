@@ -2,6 +2,7 @@
 
 #include "base/gbk.h"
 #include "base/ini_file.h"
+#include "support/loopback_server.h"
 #include "support/program/running_program.h"
 #include "support/sample_run.h"
 
@@ -39,6 +40,12 @@ protected:
         program->Click(kAutoUpdateCheck);
         program->Click(kStartButton);
         ASSERT_TRUE(WaitUntil([&] { return ShowsResults(); }));
+    }
+
+    void SetHost(const char* key, const std::string& host) const {
+        IniFile settings(folder.Read("sc.ini"));
+        settings.SetValue("Provider", key, host);
+        folder.Write("sc.ini", settings.Text());
     }
 
     void ExpectNothingStored() const {
@@ -90,9 +97,7 @@ TEST_F(Program, ShowsProgressUntilStoppedAndThenStoresNothing) {
 
 TEST_F(Program, StopsAJobThatHasNoRowsBecauseEveryStockFails) {
     SetProviderHosts(folder, SampleProviderHost("QV_SLOW_PROVIDER"));
-    IniFile settings(folder.Read("sc.ini"));
-    settings.SetValue("Provider", "ProfileHost", settings.Value("Provider", "ProfileHost") + "/missing");
-    folder.Write("sc.ini", settings.Text());
+    SetHost("ProfileHost", SampleProviderHost("QV_SLOW_PROVIDER") + "/missing");
     Launch();
     const auto countAtRest = program->Pixels(kCountLabelArea);
     program->TickItem(Item::Holders);
@@ -103,6 +108,59 @@ TEST_F(Program, StopsAJobThatHasNoRowsBecauseEveryStockFails) {
     program->ChooseFromItemMenu(Item::Holders, ItemMenuEntry::StopAndClear);
     program->Click(kImportButton);
     program->Await(FileDialog);
+}
+
+// The item is ticked only once: each failure must leave it ready for the next Start.
+TEST_F(Program, OutlastsAFailingProviderAndALockedFileAndThenUpdates) {
+    const std::string stored = std::string(kStoredLines) + "1|600000|3|旧的成本\r\n";
+    const std::filesystem::path externData = folder / "extern_user.txt";
+    folder.Write("extern_user.txt", stored);
+    Launch();
+    program->TickItem(Item::MainForceCost);
+    program->Click(kAutoUpdateCheck);
+    const auto sitOutNotice = [&] {
+        program->Await(Notice);
+        program->AwaitClosed(Notice);
+        EXPECT_EQ(folder.Read("extern_user.txt"), stored);
+    };
+
+    // The total of five still comes from the sample provider; only the list goes wrong.
+    const std::string wholeList = RawReply("200 OK", "", "[{},{},{},{},{}]      ");
+    const std::pair<const char*, std::optional<std::string>> faults[] = {
+        {"refused", std::nullopt},
+        {"silent", ""},
+        {"error page", RawReply("503 Busy", "", "<html>busy</html>")},
+        {"cut short", wholeList.substr(0, wholeList.size() - 3)},
+        {"another total", RawReply("200 OK", "", R"([{"Code":"600000"}])")},
+    };
+    for (const auto& [name, reply] : faults) {
+        SCOPED_TRACE(name);
+        std::optional<LoopbackServer> server(std::in_place, std::vector{reply.value_or("")});
+        SetHost("DataCenterHost", server->Host());
+        if (!reply) server.reset();
+        program->Click(kStartButton);
+        sitOutNotice();
+    }
+
+    SetHost("DataCenterHost", SampleProviderHost());
+    const auto failToSave = [&](const char* obstacle) {
+        SCOPED_TRACE(obstacle);
+        std::filesystem::remove(folder / "主控成本.txt");
+        program->Click(kStartButton);
+        ASSERT_TRUE(WaitUntil([&] { return folder.Has("主控成本.txt"); }));  // written just before the update
+        sitOutNotice();
+    };
+    UniqueKernelHandle reader(
+        CreateFileW(externData.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    failToSave("held open");
+    reader.reset();
+    SetFileAttributesW(externData.c_str(), FILE_ATTRIBUTE_READONLY);
+    failToSave("read-only");
+    SetFileAttributesW(externData.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    program->Click(kStartButton);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::file_size(externData) != stored.size(); }));
+    EXPECT_EQ(folder.Read("extern_user.txt"), std::string(kStoredLines) + folder.Read("主控成本.txt"));
 }
 
 TEST_F(Program, ExportsWhatItImportedAndKeepsItWhenAnImportIsCancelledOrFails) {

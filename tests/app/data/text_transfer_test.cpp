@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "collect/data_line.h"
+#include "support/mutations.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -92,18 +91,15 @@ TEST_F(TextTransfer, AFailedImportKeepsTheRows) {
 }
 
 TEST_F(TextTransfer, DamagedInputStillExportsAsFiveCellsARow) {
-    constexpr std::string_view kAwkwardBytes("|,\"\r\n\x81\xFF\0", 8);
-    std::mt19937 random(1);
-    std::string text;
-    for (int line = 0; line < 2000; ++line) text += "1|600000|226|\"百億,\"\"元\"|0.000\r\n";
-    for (int damage = 0; damage < 6000; ++damage) {
-        text[random() % text.size()] = kAwkwardBytes[random() % kAwkwardBytes.size()];
-    }
-
-    for (const Quoting quoting : {Quoting::None, Quoting::Excel}) {
-        const size_t rowCount = Import(text, quoting).size();
-        const std::string cleaned = Export(kAllExportColumns);
-        EXPECT_EQ(Import(cleaned).size(), rowCount);
-        EXPECT_EQ(Export(kAllExportColumns), cleaned);
-    }
+    const std::vector<std::string> files = {"1|600000|226|百億|0.000\r\n0|000001|7||\r\n|830001|3",
+                                            "1,600000,226,\"百億,\"\"元\"\"\",0.000\r\n0,1,\"上\n下\",,,6\r\n"};
+    const std::vector<DataColumn> columns = MatchExportColumns(kAllExportColumns);
+    ForEachMutation(files, [&](const std::string& text) {
+        for (const auto& [quoting, separator] : {std::pair(Quoting::None, "|"), {Quoting::Excel, ","}}) {
+            const size_t rowCount = Import(text, quoting, {separator}).size();
+            const std::string cleaned = FormatDataLines(grid.Rows(), columns);
+            EXPECT_EQ(Import(cleaned).size(), rowCount);
+            EXPECT_EQ(FormatDataLines(grid.Rows(), columns), cleaned);
+        }
+    });
 }
