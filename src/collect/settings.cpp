@@ -28,9 +28,17 @@ bool ExportsDataNumber(const std::filesystem::path& folder, Item item) {
     return ReadSettings(folder).Value(ItemName(item), "数据号") == "真";
 }
 
-std::optional<std::string> ReadDataNumber(const std::filesystem::path& folder, Item item) {
+std::vector<std::string> ReadItemTableLines(const std::filesystem::path& folder) {
     const FileContent table = ReadWholeFile(folder / PathFromGbk(kItemTableFileName));
-    const std::vector<std::string_view> lines = SplitLines(table.bytes);
+    std::vector<std::string> lines;
+    for (const std::string_view line : SplitLines(table.bytes)) {
+        if (!TrimBlanks(line).empty()) lines.emplace_back(line);
+    }
+    return lines;
+}
+
+std::optional<std::string> ReadDataNumber(const std::filesystem::path& folder, Item item) {
+    const std::vector<std::string> lines = ReadItemTableLines(folder);
     if (std::ssize(lines) < ItemRow(item)) return std::nullopt;
     const std::string number(TrimBlanks(TextAfterLast(lines[ItemRow(item) - 1], "|")));
     return IsAllDigits(number) ? std::optional(number) : std::nullopt;

@@ -1,4 +1,5 @@
 #include "collect/run_fixture.h"
+#include "collect/settings.h"
 #include "collect/text.h"
 
 namespace {
@@ -100,6 +101,14 @@ TEST(Dispatcher, TakesADataNumberOfDigitsOnly) {
         EXPECT_THAT(run.screen.notices, ElementsAre("概念题材数据号无效"));
         EXPECT_EQ(run.screen[Item::ConceptThemes].state, "");
     }
+}
+
+// Start rewrites the table without its blank lines, but not when the file is read-only.
+TEST(ItemTable, ABlankLineDoesNotGiveAnItemItsNeighboursNumber) {
+    const TempFolder folder;
+    folder.Write("数据号.txt", " \r\n主营业务| 1 \r\n\r\n概念题材| 2 \r\n主控成本| 3 \r\n");
+    EXPECT_EQ(ReadDataNumber(folder.Path(), Item::ConceptThemes), "2");
+    EXPECT_EQ(ReadDataNumber(folder.Path(), Item::MainForceCost), "3");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/file.h"
 #include "base/gbk.h"
 #include "collect/items.h"
+#include "collect/settings.h"
 #include "collect/text.h"
 
 namespace {
@@ -27,10 +28,8 @@ bool HasEditableNumber(Item item) {
 }  // namespace
 
 std::vector<ItemTableRow> LoadItemTable(const std::filesystem::path& folder) {
-    const FileContent content = ReadWholeFile(folder / PathFromGbk(kItemTableFileName));
     std::vector<ItemTableRow> rows;
-    for (const std::string_view line : SplitLines(content.bytes)) {
-        if (TrimBlanks(line).empty()) continue;
+    for (const std::string& line : ReadItemTableLines(folder)) {
         const auto pieces = SplitText(line, "|");
         rows.push_back({std::string(pieces[0]), NumberCell(pieces.size() > 1 ? pieces[1] : "")});
     }
