@@ -32,10 +32,6 @@ bool IsLayered(HWND window) {
     return Qv_HasWindowStyleBit(window, WS_EX_LAYERED, true);
 }
 
-WNDPROC SetWindowProc(HWND window, WNDPROC procedure) {
-    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-}
-
 void BrevorMask_Layout(const Mask& mask) {
     RECT area;
     GetClientRect(mask.target, &area);
@@ -65,7 +61,7 @@ void BrevorMask_Snapshot(Mask& mask, int alpha) {
 
 void BrevorMask_Destroy(Mask& mask) {
     RemovePropW(mask.target, kMaskProperty);
-    SetWindowProc(mask.target, mask.targetProc);
+    Qv_ReplaceWindowProc(mask.target, mask.targetProc);
     DestroyWindow(mask.window);
     BrevorMaskList.remove_if([&](const Mask& other) { return &other == &mask; });
 }
@@ -119,7 +115,7 @@ HWND BrevorMask_Show(HWND target, int alpha) {
     Mask& mask = BrevorMaskList.emplace_back(target, SIZE{area.right, area.bottom});
     mask.window = window;
     SetPropW(target, kMaskProperty, window);
-    mask.targetProc = SetWindowProc(target, BrevorMask_OwnerProc);
+    mask.targetProc = Qv_ReplaceWindowProc(target, BrevorMask_OwnerProc);
     BrevorMask_Layout(mask);
     BrevorMask_Snapshot(mask, std::clamp(alpha, 0, 255));
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);

@@ -47,10 +47,6 @@ Qv_CaptionFlags ResolveCaptionFlags(HWND window, Qv_CaptionFlags flags) {
     return flags | Shadow;
 }
 
-WNDPROC ReplaceWindowProc(HWND window, WNDPROC procedure) {
-    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-}
-
 }  // namespace
 
 Qv_Host* Qv_HostFromWindow(HWND window) {
@@ -77,7 +73,7 @@ bool Qv_Host::Attach(HWND window, const Qv_AttachOptions& options) {
     tooltip_.emplace(window);
     AttachedHosts()[window] = this;
     SetPropW(window, kHostProperty, reinterpret_cast<HANDLE>(handle_));
-    previousWndProc_ = ReplaceWindowProc(window, WindowProc);
+    previousWndProc_ = Qv_ReplaceWindowProc(window, WindowProc);
 
     const Qv_Observer self(this);
     const Qv_Suspension suspension(this);
@@ -180,7 +176,7 @@ void Qv_Host::Detach() {
     if (!self) return;
     detaching_ = true;
     ++suspensions_;
-    ReplaceWindowProc(window_, previousWndProc_);
+    Qv_ReplaceWindowProc(window_, previousWndProc_);
     // A WM_DESTROY handler may come back here, and that call then finishes the job.
     while (self && !controls_.empty()) (topLevel_.empty() ? controls_ : topLevel_).front()->Destroy();
     if (!self) return;

@@ -33,6 +33,10 @@ void Qv_ClearWindowStyleBit(HWND window, DWORD bits, bool extended) {
     ChangeStyle(window, extended, 0, bits);
 }
 
+WNDPROC Qv_ReplaceWindowProc(HWND window, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
 SIZE Qv_GetWindowSize(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);

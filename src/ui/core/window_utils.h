@@ -13,6 +13,9 @@ bool Qv_HasWindowStyleBit(HWND window, DWORD bit, bool extended = false);
 void Qv_SetWindowStyleBit(HWND window, DWORD bit, bool extended = false);
 void Qv_ClearWindowStyleBit(HWND window, DWORD bits, bool extended = false);
 
+// Gives the procedure that the window had.
+WNDPROC Qv_ReplaceWindowProc(HWND window, WNDPROC procedure);
+
 SIZE Qv_GetWindowSize(HWND window);
 // In GBK.
 std::string Qv_GetWindowTextAnsi(HWND window);
