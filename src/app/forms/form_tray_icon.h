@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/handle.h"
+#include "ui/controls/tray_icon.h"
 #include "ui/core/image.h"
 
 class FormTrayIcon {
@@ -18,6 +19,9 @@ public:
     void Remove();
 
 private:
-    HWND window_ = nullptr;
+    static constexpr UINT kIconId = 0x100;
+
+    Qv_TrayIcon tray_{kIconId, kMessage};
+    bool shown_ = false;
     UniqueIcon icon_;
 };

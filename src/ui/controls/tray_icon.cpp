@@ -5,19 +5,13 @@
 #include "base/gbk.h"
 #include "ui/core/popup_window.h"
 
-namespace {
-
-constexpr UINT kIconId = 1;
-
-}  // namespace
-
 bool Qv_TrayIcon::Add(HWND window, std::string_view tip, HICON icon) {
     data_ = {};
     data_.cbSize = NOTIFYICONDATAW_V2_SIZE;
     data_.hWnd = window;
-    data_.uID = kIconId;
+    data_.uID = id_;
     data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data_.uCallbackMessage = QVM_TRAY_NOTIFY;
+    data_.uCallbackMessage = message_;
     data_.hIcon = icon ? icon : Qv_GetWindowIcon(window);
     const size_t maxTipLength = std::size(data_.szTip) - 1;
     GbkToWide(CutToBytes(tip, maxTipLength)).copy(data_.szTip, maxTipLength);

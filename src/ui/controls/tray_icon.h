@@ -15,6 +15,10 @@ using Qv_TrayIconData = NOTIFYICONDATAW;
 // Owns no handle: the icon stays in the notification area until Remove.
 class Qv_TrayIcon {
 public:
+    Qv_TrayIcon() = default;
+    // For a second icon of the same window.
+    Qv_TrayIcon(UINT id, UINT message) : id_(id), message_(message) {}
+
     // Without an icon, shows the window's small one. The tip is cut to the whole characters within 127 bytes.
     // Both return whether the shell agreed.
     bool Add(HWND window, std::string_view tip, HICON icon = nullptr);
@@ -24,5 +28,7 @@ public:
     const Qv_TrayIconData& Data() const { return data_; }
 
 private:
+    UINT id_ = 1;
+    UINT message_ = QVM_TRAY_NOTIFY;
     Qv_TrayIconData data_ = {};
 };
