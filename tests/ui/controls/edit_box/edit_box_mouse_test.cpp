@@ -76,11 +76,13 @@ protected:
     void Choose(const Qv_EditBox& target, int key) {
         keyToPress = key;
         opened = false;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
-            EnumThreadWindows(GetCurrentThreadId(), PressInMenu, 0);
-        });
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, LookForMenu);
         RightClick(target.Left() + 10, target.Top() + 10);
         KillTimer(nullptr, timer);
+    }
+
+    static void CALLBACK LookForMenu(HWND, UINT, UINT_PTR, DWORD) {
+        EnumThreadWindows(GetCurrentThreadId(), PressInMenu, 0);
     }
 
     static BOOL CALLBACK PressInMenu(HWND candidate, LPARAM) {
