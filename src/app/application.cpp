@@ -117,20 +117,27 @@ void Application::ConfirmDataNumber(const std::string& typed) {
     }
 }
 
-void Application::OpenFieldChoice() {
+std::optional<Item> Application::TickedCurrentItem() {
     const ItemPanel& items = mainWindow_.Items();
     const int row = items.CurrentRow();
     const auto item = FindItem(items.Row(row).name);
-    if (!items.Ticked(row) || !item || ItemRow(*item) != row || !HasColumnSettings(*item)) return;
+    if (!items.Ticked(row) || !item || ItemRow(*item) != row) return std::nullopt;
+    return item;
+}
+
+void Application::OpenFieldChoice() {
+    const auto item = TickedCurrentItem();
+    if (!item || !HasColumnSettings(*item)) return;
 
     const FieldChoice choice = LoadFieldChoice(folder_, *item);
     MirrorColumns(choice.columns);
     fieldChoiceWindow_.Open(choice, FieldOfferOf(*item).dateBoxEnabled);
 }
 
+// The option boxes follow the window even once its item's row has been unticked or left; sc.ini does not.
 void Application::ApplyFieldChoice(const FieldChoice& choice) {
     if (!dispatcher_.Running()) customData_.SetOptions(choice.options);
-    std::ignore = SaveFieldChoice(folder_, choice);
+    if (TickedCurrentItem() == choice.item) std::ignore = SaveFieldChoice(folder_, choice);
 }
 
 void Application::ApplySavedFieldChoice(Item item) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/forms/file_dialog.h"
 #include "app/run_screen.h"
@@ -37,6 +38,8 @@ private:
     void OpenSetNumberWindow();
     void ConfirmDataNumber(const std::string& typed);
 
+    // The item of the item list's current row, when that row is ticked.
+    std::optional<Item> TickedCurrentItem();
     void OpenFieldChoice();
     void ApplyFieldChoice(const FieldChoice& choice);
     void ApplySavedFieldChoice(Item item);

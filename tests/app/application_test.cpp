@@ -5,12 +5,13 @@
 #include "support/program/running_program.h"
 #include "support/temp_folder.h"
 #include "support/ui/host_fixture.h"
+#include "ui/core/window_utils.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-constexpr std::string_view kUnsavedTable = "主营业务|1\r\n";
+constexpr std::string_view kUnsavedTable = "主营业务|1\r\n概念题材|2\r\n";
 
 // Runs an action again and again from whichever message loop is turning, as a user acts on whatever shows.
 class Meanwhile {
@@ -63,6 +64,33 @@ protected:
         return prompts;
     }
 
+    // Sends the mouse to the main window or another one of the program's.
+    void On(HWND target, const std::function<void()>& input) {
+        const HWND own = std::exchange(window, target);
+        input();
+        window = own;
+    }
+
+    // Through the item's menu, as a user does. Null when it did not open.
+    HWND OpenFieldChoice(Item item) {
+        HWND chosen = nullptr;
+        const Meanwhile user([&] {
+            const HWND menu = FindWindowW(nullptr, L"Qv_Window_Menu");
+            if (!menu || menu == chosen || !IsWindowVisible(menu)) return;
+            chosen = menu;
+            const SIZE size = Qv_GetWindowSize(menu);
+            for (const UINT message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+                PostMessageW(menu, message, 0, MAKELPARAM(size.cx / 2, size.cy / 2));
+            }
+        });
+        On(mainWindow, [&] { RightClick(InItemRow(item, 850).x, InItemRow(item, 850).y); });
+        HWND dialog = nullptr;
+        if (!PumpUntil([&] { return (dialog = FindWindowW(L"Quellvane_Form", L"")) != nullptr; })) return nullptr;
+        // It takes no clicks while it fades in.
+        PumpFor(500);
+        return dialog;
+    }
+
     bool RunHasStarted() const { return folder.Read("数据号.txt") != kUnsavedTable; }
 
     TempFolder folder;
@@ -113,6 +141,35 @@ TEST_F(ApplicationTest, ARunWaitsUntilAClosingWindowIsGone) {
     });
     application.RunMessageLoop();
     EXPECT_TRUE(RunHasStarted());
+}
+
+// The window writes the section that it was opened for, and only while that row is still ticked and current.
+TEST_F(ApplicationTest, AFieldChoiceIsSavedOnlyForTheTickedCurrentRow) {
+    constexpr std::string_view kSettings = "[主营业务]\r\n编号=真\r\n";
+    const auto clickItem = [&](Item item, int x) {
+        On(mainWindow, [&] { Click(InItemRow(item, x).x, InItemRow(item, x).y); });
+    };
+    clickItem(Item::MainBusiness, 760);
+    clickItem(Item::ConceptThemes, 760);
+    const struct {
+        const char* meanwhile;
+        std::function<void()> change;
+        bool saves;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"another row picked", [&] { clickItem(Item::ConceptThemes, 850); }, false},
+        {"its row unticked", [&] { clickItem(Item::MainBusiness, 760); }, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.meanwhile);
+        folder.Write("sc.ini", kSettings);
+        const HWND dialog = OpenFieldChoice(Item::MainBusiness);
+        ASSERT_TRUE(dialog);
+        test.change();
+        On(dialog, [&] { Click(55, 319); });
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }));
+        EXPECT_EQ(folder.Read("sc.ini") != kSettings, test.saves);
+    }
 }
 
 }  // namespace

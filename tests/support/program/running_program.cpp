@@ -51,10 +51,6 @@ void ClickAt(HWND window, POINT point, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD 
     }
 }
 
-POINT InItemRow(Item item, int x) {
-    return {x, 108 + 23 * (ItemRow(item) - 1)};
-}
-
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

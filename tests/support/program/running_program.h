@@ -28,6 +28,11 @@ inline constexpr POINT kCloseButton = {998, 16};
 inline constexpr RECT kResultListArea = {14, 34, 720, 120};
 inline constexpr RECT kCountLabelArea = {745, 366, 836, 382};
 
+// The item's row in the item list, at x: 760 is its tick, 850 its name.
+constexpr POINT InItemRow(Item item, int x) {
+    return {x, 108 + 23 * (ItemRow(item) - 1)};
+}
+
 // False when the condition has not come true in time.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds timeout = std::chrono::seconds(30));
