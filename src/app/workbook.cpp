@@ -18,7 +18,8 @@ constexpr int kHorizontalCentre = 3;
 constexpr int kContinuousLine = 1;
 constexpr int kThinLine = 2;
 constexpr int kDelimited = 1;
-constexpr int kDoubleQuoteQualifier = 1;
+// The text quotes nothing, so a quote that begins a cell is part of the cell.
+constexpr int kNoQualifier = -4142;
 constexpr int kTextColumn = 2;
 constexpr size_t kMaxXlsRows = 65'536;
 constexpr size_t kMaxXlsxRows = 1'048'576;
@@ -94,7 +95,7 @@ bool SplitIntoColumns(const AutomationObject& cells, int columnCount) {
     }
     // Merging consecutive separators would shift the cells after an empty one to the left.
     return cells.Get(L"Range", {L"A:A"})
-        .Call(L"TextToColumns", {/*Destination*/ {}, kDelimited, kDoubleQuoteQualifier, /*ConsecutiveDelimiter*/ 0,
+        .Call(L"TextToColumns", {/*Destination*/ {}, kDelimited, kNoQualifier, /*ConsecutiveDelimiter*/ 0,
                                  /*Tab*/ {}, /*Semicolon*/ {}, /*Comma*/ {}, /*Space*/ {}, /*Other*/ 1,
                                  /*OtherChar*/ L"|", Variant::Array(fieldInfo)});
 }

@@ -81,7 +81,7 @@ TEST_F(ImportExport, ExcelFormatsAndSplitsTheExportedText) {
         R"(Cells.Range("A1:C1").Interior.Color = 32768)",
         R"(Cells.Range("A1:C1").Font.Color = 16777215)",
         R"(Cells.Range("A:A"))",
-        R"(Cells.Range("A:A").TextToColumns(_, 1, 1, 0, _, _, _, _, 1, "|", [[1 2] [2 2] [3 2]]))",
+        R"(Cells.Range("A:A").TextToColumns(_, 1, -4142, 0, _, _, _, _, 1, "|", [[1 2] [2 2] [3 2]]))",
         "Workbook.SaveAs(\"表.xlsx\", 51)",
         "Workbook.Close()",
         "ScreenUpdating = true",
@@ -89,6 +89,18 @@ TEST_F(ImportExport, ExcelFormatsAndSplitsTheExportedText) {
     };
     EXPECT_THAT(excel.calls, testing::ElementsAreArray(expected));
     ExpectNothingLeftBehind();
+}
+
+// Provider text can begin with a quote. Taken as a qualifier, it would swallow the separators up to the next quote.
+TEST_F(ImportExport, ExcelTakesAQuoteAsPartOfTheCell) {
+    grid.Append({{"1", "600000", "3", "", "\"龙头\"股"}});
+    std::string opened;
+    excel.onOpen = [&](const auto& path) { opened = ReadWholeFile(path).bytes; };
+    ASSERT_EQ(Export("表.xls", "主题|股票代码"), FileStatus::Ok);
+
+    EXPECT_EQ(opened, "主题|股票代码\r\n甲|000001\r\n\"龙头\"股|600000\r\n");
+    EXPECT_THAT(excel.calls,
+                Contains(R"(Cells.Range("A:A").TextToColumns(_, 1, -4142, 0, _, _, _, _, 1, "|", [[1 2] [2 2]]))"));
 }
 
 TEST_F(ImportExport, OneColumnIsNotSplit) {
