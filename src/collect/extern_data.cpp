@@ -59,5 +59,6 @@ bool UpdateExternData(const std::filesystem::path& folder, const PurgeRule& rule
     const FileContent stored = ReadWholeFile(path);
     if (stored.status == ReadStatus::Failed) return false;
     const std::string kept = PurgeLines(stored.bytes, rule);
-    return ReplaceWholeFile(path, {kept, kept.empty() || kept.ends_with("\r\n") ? "" : "\r\n", lines});
+    // A bare LF ends a line as well, and a lone CR does not, as in the purge.
+    return ReplaceWholeFile(path, {kept, kept.empty() || kept.ends_with('\n') ? "" : "\r\n", lines});
 }

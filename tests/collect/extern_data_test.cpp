@@ -32,6 +32,9 @@ TEST(UpdateExternData, KeepsOtherLinesByteForByteAndAppendsOnANewLine) {
         {"1|600000|3|old", "new\r\n"},
         {"a\xFF\0\x1A\x81\n1|600000|3|old\r\n\r\nb\r\n"s, "a\xFF\0\x1A\x81\n\r\nb\r\nnew\r\n"s},
         {"1|600000|3|old\r\nb", "b\r\nnew\r\n"},
+        {"b\n1|600000|3|old\n", "b\nnew\r\n"},
+        // A lone CR is part of its line.
+        {"1|600000|3|old\r\nb\r", "b\r\r\nnew\r\n"},
     };
     for (const auto& [before, after] : cases) {
         const TempFolder folder;
