@@ -85,6 +85,8 @@ TEST_F(EditBox, PastingKeepsTheTextAfterTheCaret) {
         {"\r\n二", false, "a|z"},
         {"\n\n", true, "a|z"},
         {"1\n2\r3\x1B\t", true, "a123\t|z"},
+        // DEL is never a second byte; 亊 ends in the byte below it.
+        {"\x7F亊\x7F", false, "a亊|z"},
     };
     for (const auto& [pasted, multiLine, state] : cases) {
         Open({.text = "az", .multiLine = multiLine});
@@ -152,7 +154,7 @@ TEST_F(EditBox, TabLeavesTheBoxButEnterAndSpaceDoNotClickIt) {
     EXPECT_EQ(State(), "ab|");
 }
 
-TEST_F(EditBox, AnImeResultIsInsertedOnce) {
+TEST_F(EditBox, AnImeResultIsInsertedOnceAndWithoutControlCodes) {
     Open({});
     ShowWindow(window, SW_SHOW);
     SetFocus(window);
@@ -171,6 +173,8 @@ TEST_F(EditBox, AnImeResultIsInsertedOnce) {
     EXPECT_EQ(State(), "A股A|");
     commit(L"Ab");
     EXPECT_EQ(State(), "A股AAb|");
+    commit(L"\x7F股\x7F");
+    EXPECT_EQ(State(), "A股AAb股|");
 }
 
 TEST_F(EditBox, TheImeComesBackHoweverTheBoxLetsGo) {
