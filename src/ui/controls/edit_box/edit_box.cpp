@@ -17,15 +17,15 @@ Qv_StringFormat CreateFormat(bool wraps) {
     return format;
 }
 
-// Keeps tabs and, for a multi-line box, whole line breaks, but no other control code. The bytes can be judged one by
-// one: no second byte of a character is a control code.
+// Keeps whole line breaks in a multi-line box, and no other control code, a tab or DEL no more than the rest. The
+// bytes can be judged one by one: no second byte of a character is a control code.
 std::string InsertableText(std::string_view text, bool multiLine) {
     std::string kept;
     for (size_t at = 0; at < text.size(); ++at) {
         if (text.substr(at).starts_with(kLineBreak)) {
             if (!multiLine) break;
             kept += kLineBreak;
-        } else if ((static_cast<unsigned char>(text[at]) >= ' ' && text[at] != '\x7F') || text[at] == '\t') {
+        } else if (static_cast<unsigned char>(text[at]) >= ' ' && text[at] != '\x7F') {
             kept += text[at];
         }
     }

@@ -84,7 +84,7 @@ TEST_F(EditBox, PastingKeepsTheTextAfterTheCaret) {
         {"一\r\n二", false, "a一|z"},
         {"\r\n二", false, "a|z"},
         {"\n\n", true, "a|z"},
-        {"1\n2\r3\x1B\t", true, "a123\t|z"},
+        {"1\n2\r3\x1B\t", true, "a123|z"},
         // DEL is never a second byte; 亊 ends in the byte below it.
         {"\x7F亊\x7F", false, "a亊|z"},
     };
