@@ -3,13 +3,17 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build
+root32=$build/root32
 
-# Not wine32: with it the launcher would pick a loader that not every machine can execute.
+# Not wine32: with it the launcher would pick a loader that not every machine can execute. 32-bit Wine lives in a
+# root of its own, made with debootstrap (scripts/root32).
 packages=(
     cmake ninja-build pkg-config g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
     libboost1.81-dev libcpp-httplib-dev googletest
     wine wine64 xvfb xauth xdotool imagemagick locales fonts-wqy-microhei
+    debootstrap libc6-i386
 )
+root32_packages=(wine wine32 locales fonts-wqy-microhei)
 
 install_missing_packages() {
     local package missing=() sudo=()
@@ -21,4 +25,9 @@ install_missing_packages() {
     echo "Installing ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The kernel of some machines cannot execute i386 code; their 32-bit loader then fails to start.
+can_run_32_bit() {
+    /lib32/ld-linux.so.2 --version >/dev/null 2>&1
 }
