@@ -55,10 +55,11 @@ std::string PurgeLines(std::string_view stored, const PurgeRule& rule) {
 }
 
 bool UpdateExternData(const std::filesystem::path& folder, const PurgeRule& rule, std::string_view lines) {
-    const std::filesystem::path path = folder / kExternDataFileName;
-    const FileContent stored = ReadWholeFile(path);
-    if (stored.status == ReadStatus::Failed) return false;
-    const std::string kept = PurgeLines(stored.bytes, rule);
-    // A bare LF ends a line as well, and a lone CR does not, as in the purge.
-    return ReplaceWholeFile(path, {kept, kept.empty() || kept.ends_with('\n') ? "" : "\r\n", lines});
+    return UpdateWholeFile(folder / kExternDataFileName, [&](const std::string& stored) {
+        std::string updated = PurgeLines(stored, rule);
+        // A bare LF ends a line as well, and a lone CR does not, as in the purge.
+        if (!updated.empty() && !updated.ends_with('\n')) updated += "\r\n";
+        updated += lines;
+        return updated;
+    });
 }

@@ -1,9 +1,10 @@
 #include "collect/extern_data.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
+#include "base/file.h"
 #include "collect/data_line.h"
 #include "support/second_process.h"
 #include "support/temp_folder.h"
@@ -79,6 +80,43 @@ TEST(UpdateExternData, AKilledProcessLeavesTheOldFileOrTheNew) {
         const std::string found = folder.Read(kExternDataFileName);
         ASSERT_TRUE(found == kept + lines[0] || found == kept + lines[1]) << found.size() << " bytes at " << moment;
     }
+}
+
+// Two copies of the program, each with its own item, and each reading the file between its updates as TDX would.
+TEST(UpdateExternData, TwoProcessesUpdatingAtOnceLoseNothingOfEachOther) {
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + 2min;
+    const auto inTime = [&] { return std::chrono::steady_clock::now() < end; };
+    const auto update = [](const std::filesystem::path& folder, const std::string& number, auto goOn) {
+        std::string line;
+        for (int turn = 0; goOn(turn); ++turn) {
+            if (turn > 0) {
+                ASSERT_THAT(ReadWholeFile(folder / kExternDataFileName).bytes, testing::HasSubstr(line));
+            }
+            line = "1|600000|" + number + "|" + std::to_string(turn) + "\r\n";
+            ASSERT_TRUE(UpdateExternData(folder, {.dataNumbers = {number}}, line)) << "at turn " << turn;
+        }
+    };
+    if (std::getenv(kSecondProcessVariable)) {
+        update(".", "4", [&](int turn) {
+            if (turn == 1) std::filesystem::create_directory("running");
+            return inTime() && !std::filesystem::exists("stop");
+        });
+        return;
+    }
+
+    const TempFolder folder;
+    folder.Write(kExternDataFileName, "kept\r\n");
+    EXPECT_TRUE(RunAgainAndWait(folder, [&] {
+        while (!folder.Has("running") && inTime()) std::this_thread::sleep_for(1ms);
+        update(folder.Path(), "3", [](int turn) { return turn < 200; });
+        folder.Write("stop", "");
+    })) << "The second process failed";
+    const std::string found = folder.Read(kExternDataFileName);
+    EXPECT_THAT(found, testing::StartsWith("kept\r\n1|600000|"));
+    EXPECT_THAT(found, testing::HasSubstr("1|600000|3|199\r\n"));
+    EXPECT_EQ(std::ranges::count(found, '\n'), 3);
+    EXPECT_FALSE(folder.Has(std::string(kExternDataFileName) + ".qvtmp"));
 }
 
 TEST(DataLine, HasTheNamedColumnsAndThenTheLabelForEachUnknownName) {

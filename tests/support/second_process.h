@@ -7,6 +7,11 @@
 
 inline constexpr const char* kSecondProcessVariable = "QV_SECOND_PROCESS";
 
-// Starts the current test in a second process, which has the folder as its working directory and
-// kSecondProcessVariable set. Kills it without warning when `meanwhile` returns. False if it had ended by itself.
+// Both start the current test in a second process, which has the folder as its working directory and
+// kSecondProcessVariable set, and run `meanwhile` beside it.
+
+// Then kills it without warning. False if it had ended by itself.
 [[nodiscard]] bool RunAgainAndKill(const TempFolder& folder, const std::function<void()>& meanwhile);
+
+// Then waits for it to end. False unless its test passed.
+[[nodiscard]] bool RunAgainAndWait(const TempFolder& folder, const std::function<void()>& meanwhile);

@@ -4,7 +4,11 @@
 #include "base/handle.h"
 #include "support/second_process.h"
 
-bool RunAgainAndKill(const TempFolder& folder, const std::function<void()>& meanwhile) {
+namespace {
+
+constexpr DWORD kKilled = 9;
+
+UniqueKernelHandle RunAgain(const TempFolder& folder) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::wstring command = GbkToWide(std::string("tests --gtest_filter=") + test.test_suite_name() + "." + test.name());
     wchar_t self[MAX_PATH] = {};
@@ -15,14 +19,30 @@ bool RunAgainAndKill(const TempFolder& folder, const std::function<void()>& mean
     const bool started = CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
                                         folder.Path().c_str(), &startup, &child);
     SetEnvironmentVariableA(kSecondProcessVariable, nullptr);
-    if (!started) return false;
-    const UniqueKernelHandle process(child.hProcess);
+    if (!started) return nullptr;
     CloseHandle(child.hThread);
+    return UniqueKernelHandle(child.hProcess);
+}
 
-    meanwhile();
-    constexpr DWORD kKilled = 9;
-    TerminateProcess(process.get(), kKilled);
-    WaitForSingleObject(process.get(), INFINITE);
+std::optional<DWORD> ExitCodeOf(HANDLE process) {
     DWORD code = 0;
-    return GetExitCodeProcess(process.get(), &code) && code == kKilled;
+    WaitForSingleObject(process, INFINITE);
+    return GetExitCodeProcess(process, &code) ? std::optional(code) : std::nullopt;
+}
+
+}  // namespace
+
+bool RunAgainAndKill(const TempFolder& folder, const std::function<void()>& meanwhile) {
+    const UniqueKernelHandle process = RunAgain(folder);
+    if (!process) return false;
+    meanwhile();
+    TerminateProcess(process.get(), kKilled);
+    return ExitCodeOf(process.get()) == kKilled;
+}
+
+bool RunAgainAndWait(const TempFolder& folder, const std::function<void()>& meanwhile) {
+    const UniqueKernelHandle process = RunAgain(folder);
+    if (!process) return false;
+    meanwhile();
+    return ExitCodeOf(process.get()) == 0u;
 }
