@@ -2,6 +2,7 @@
 
 #include "base/gbk.h"
 #include "base/handle.h"
+#include "support/process_start.h"
 #include "support/second_process.h"
 
 namespace {
@@ -13,13 +14,15 @@ UniqueKernelHandle RunAgain(const TempFolder& folder) {
     std::wstring command = GbkToWide(std::string("tests --gtest_filter=") + test.test_suite_name() + "." + test.name());
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    STARTUPINFOW startup = {.cb = sizeof startup};
     PROCESS_INFORMATION child = {};
     SetEnvironmentVariableA(kSecondProcessVariable, "1");
-    const bool started = CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                                        folder.Path().c_str(), &startup, &child);
+    const bool started = StartProcess(self, command.data(), DETACHED_PROCESS, folder.Path().c_str(), child);
+    const DWORD error = GetLastError();
     SetEnvironmentVariableA(kSecondProcessVariable, nullptr);
-    if (!started) return nullptr;
+    if (!started) {
+        ADD_FAILURE() << "The second process did not start: error " << error;
+        return nullptr;
+    }
     CloseHandle(child.hThread);
     return UniqueKernelHandle(child.hProcess);
 }

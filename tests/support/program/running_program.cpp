@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "support/process_start.h"
 #include "ui/core/memory_dib.h"
 #include "ui/core/window_utils.h"
 
@@ -72,10 +73,8 @@ void InstallProgram(const TempFolder& folder) {
 }
 
 RunningProgram::RunningProgram(const TempFolder& folder) {
-    STARTUPINFOW startup = {.cb = sizeof startup};
     PROCESS_INFORMATION started = {};
-    Require(CreateProcessW((folder.Path() / kProgramName).c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                           L"C:\\", &startup, &started),
+    Require(StartProcess((folder.Path() / kProgramName).c_str(), nullptr, 0, L"C:\\", started),
             "The program did not start");
     CloseHandle(started.hThread);
     process_.reset(started.hProcess);
