@@ -85,10 +85,12 @@ protected:
         });
         On(mainWindow, [&] { RightClick(InItemRow(item, 850).x, InItemRow(item, 850).y); });
         HWND dialog = nullptr;
-        if (!PumpUntil([&] { return (dialog = FindWindowW(L"Quellvane_Form", L"")) != nullptr; })) return nullptr;
         // It takes no clicks while it fades in.
-        PumpFor(500);
-        return dialog;
+        const bool ready = PumpUntil([&] {
+            dialog = FindWindowW(L"Quellvane_Form", L"");
+            return dialog && TakesInput(dialog);
+        });
+        return ready ? dialog : nullptr;
     }
 
     bool RunHasStarted() const { return folder.Read("数据号.txt") != kUnsavedTable; }

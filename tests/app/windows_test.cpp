@@ -53,8 +53,8 @@ TEST_F(AppWindows, AnEarlierCloseDoesNotHitTheNextItemsFieldChoice) {
     dialog.Open({Item::MainBusiness, {true, true, true, true, true}, {true}}, false);
     dialog.Close();
     dialog.Open(next, true);
-    PumpFor(500);
-    ASSERT_TRUE(dialog.Window());
+    // The close was posted before, so it has come by the time the dialog takes input.
+    ASSERT_TRUE(PumpUntil([&] { return dialog.Window() && TakesInput(dialog.Window()); }));
 
     ClickOn(dialog, 55, 319);
     EXPECT_THAT(confirmed, ElementsAre(next));

@@ -112,6 +112,11 @@ bool HostTest::PumpUntil(const std::function<bool()>& condition, int timeoutMs) 
     return true;
 }
 
+bool HostTest::TakesInput(HWND window) {
+    const Qv_Host* host = Qv_HostFromWindow(window);
+    return IsWindowVisible(window) && !(host && host->IsSuspended());
+}
+
 Qv_Argb HostTest::PixelOf(const Qv_MemoryDib& buffer, int x, int y) {
     const SIZE size = buffer.Size();
     return x >= 0 && y >= 0 && x < size.cx && y < size.cy ? buffer.Pixels()[y * size.cx + x] : 0;

@@ -54,6 +54,8 @@ public:
     static void PumpFor(int milliseconds);
     // False when the condition has not come true in time.
     static bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // Whether the window shows and its host, if it has one, routes the mouse, which it does not during an animation.
+    static bool TakesInput(HWND window);
 
     static Qv_Argb PixelOf(const Qv_MemoryDib& buffer, int x, int y);
     // A pixel of the control's own canvas, in canvas coordinates and not premultiplied.

@@ -65,12 +65,7 @@ PopupTest::Step PopupTest::After(DWORD milliseconds) {
 }
 
 PopupTest::Step PopupTest::UntilOpen(size_t count) {
-    return Until([count] {
-        const auto atRest = [](HWND popup) {
-            return IsWindowVisible(popup) && !Qv_HostFromWindow(popup)->IsSuspended();
-        };
-        return Popups().size() == count && std::ranges::all_of(Popups(), atRest);
-    });
+    return Until([count] { return Popups().size() == count && std::ranges::all_of(Popups(), TakesInput); });
 }
 
 std::vector<HWND> PopupTest::Popups() {
