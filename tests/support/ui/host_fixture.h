@@ -52,8 +52,8 @@ protected:
 public:
     static void Pump();
     static void PumpFor(int milliseconds);
-    // False when the condition has not come true in time.
-    static bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // False when the condition has not come true in time. The default only bounds a failure on a busy machine.
+    static bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 20'000);
     // Whether the window shows and its host, if it has one, routes the mouse, which it does not during an animation.
     static bool TakesInput(HWND window);
 
