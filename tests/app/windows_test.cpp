@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
 #include "app/forms/shadow_overlay.h"
 #include "app/windows/field_choice_window.h"
 #include "app/windows/formula_window.h"
@@ -10,8 +14,10 @@
 #include "ui/core/popup_window.h"
 #include "ui/core/window_utils.h"
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -37,13 +43,22 @@ TEST_F(AppWindows, ANoticeThatIsShownAgainCountsDownAfresh) {
     const auto line = [&] { return notice.Window() ? ControlAt<Qv_Label>(notice, 100, 40).Text() : "closed"; };
     notice.Open("甲");
     const HWND first = notice.Window();
-    ASSERT_TRUE(PumpUntil([&] { return line() == "甲,1 秒后自动关闭！"; }));
+    ASSERT_TRUE(PumpUntil([&] { return line() != "甲,4 秒后自动关闭！"; }));
+    ASSERT_THAT(line(), StartsWith("甲,"));
 
+    const auto reopened = std::chrono::steady_clock::now();
     notice.Open("乙");
     EXPECT_EQ(notice.Window(), first);
     EXPECT_EQ(line(), "乙,4 秒后自动关闭！");
-    EXPECT_TRUE(PumpUntil([&] { return line() == "乙,0 秒后自动关闭！"; }, 6000));
-    EXPECT_TRUE(PumpUntil([&] { return !notice.Window(); }));
+    // It goes by the clock, so a late tick skips a number, and none can close it early.
+    std::string counted;
+    EXPECT_TRUE(PumpUntil([&] {
+        if (!notice.Window()) return true;
+        if (const char left = line().at(std::string_view("乙,").size()); !counted.ends_with(left)) counted += left;
+        return false;
+    }));
+    EXPECT_GT(std::chrono::steady_clock::now() - reopened, 4500ms);
+    EXPECT_TRUE(std::ranges::is_sorted(counted, std::greater{})) << counted;
 }
 
 TEST_F(AppWindows, AnEarlierCloseDoesNotHitTheNextItemsFieldChoice) {
