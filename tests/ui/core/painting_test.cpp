@@ -196,28 +196,31 @@ TEST_F(PaintingTest, GatheredFramesTakeASmallShareOfTheTimeAndTheLastChangeIsPai
 }
 
 TEST_F(PaintingTest, ADearControlSitsOutFramesWithoutHoldingUpACheapOne) {
+    using Clock = std::chrono::steady_clock;
     struct Deferring : Qv_Control {
         using Qv_Control::DeferPaint;
         void PaintDeferred() override {
+            const Clock::time_point start = Clock::now();
             Sleep(costMs);
-            ++paints;
+            paints.emplace_back(start, Clock::now());
         }
         int costMs = 0;
-        int paints = 0;
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> paints;  // when each began and ended
     } cheap, dear;
     dear.costMs = 30;
     cheap.Create(window, {0, 0, 10, 10}, Qv_ControlKind::None);
     dear.Create(window, {20, 0, 10, 10}, Qv_ControlKind::None);
     const Qv_GatherScope scope(host);
+    // A busy machine can make the cheap one's paints dear too, but not all of them.
     ASSERT_TRUE(PumpUntil([&] {
         cheap.DeferPaint();
         dear.DeferPaint();
-        return cheap.paints == 3;
+        return cheap.paints.size() >= dear.paints.size() + 2;
     }));
-    EXPECT_LT(dear.paints, 3);
 
-    const int paintsSoFar = dear.paints;
-    EXPECT_TRUE(PumpUntil([&] { return dear.paints > paintsSoFar; }));
+    const size_t paintsSoFar = dear.paints.size();
+    ASSERT_TRUE(PumpUntil([&] { return dear.paints.size() > paintsSoFar; }));
+    for (size_t i = 1; i < dear.paints.size(); ++i) EXPECT_GE(dear.paints[i].first - dear.paints[i - 1].second, 1s);
 }
 
 TEST_F(PaintingTest, ScopesFromAnEarlierAttachmentLeaveTheNextAlone) {
