@@ -7,14 +7,13 @@
 #include "ui/core/window_utils.h"
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr wchar_t kProgramName[] = L"Quellvane.exe";
 
-// A window ignores the mouse while it is animated, which nothing outside the process can see.
-constexpr auto kAnimationTime = 700ms;
+// The plain background of the program's windows.
+constexpr COLORREF kWindowGrey = RGB(0x60, 0x60, 0x60);
 
 std::optional<ProgramWindow> Identify(HWND window) {
     wchar_t buffer[64] = {};
@@ -41,6 +40,53 @@ void Require(bool condition, const std::string& what) {
 
 std::string Describe(ProgramWindow window) {
     return "window " + std::to_string(static_cast<int>(window));
+}
+
+// A point of each window that fades in where its background is plain, and where the main window that the others
+// open over has its darker result list.
+POINT PlainBackground(ProgramWindow window) {
+    switch (window) {
+        case ProgramWindow::Main: return {900, 345};
+        case ProgramWindow::SetNumber: return {163, 75};
+        case ProgramWindow::FieldChoice: return {100, 335};
+        default: return {350, 290};  // the formula window's
+    }
+}
+
+COLORREF ScreenColor(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    const HDC screen = GetDC(nullptr);
+    const COLORREF color = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+}
+
+// Whether the keys that are typed go to a box in the dialog.
+bool TypesIntoAnEditBox(HWND dialog) {
+    GUITHREADINFO thread = {.cbSize = sizeof thread};
+    if (GetForegroundWindow() != dialog || !GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread)) {
+        return false;
+    }
+    wchar_t windowClass[16] = {};
+    GetClassNameW(thread.hwndFocus, windowClass, std::size(windowClass));
+    return IsChild(dialog, thread.hwndFocus) && std::wstring_view(windowClass) == L"Edit";
+}
+
+// A window ignores the mouse while it zooms or fades in, and from outside only what it does next shows that this is
+// over.
+bool TakesInput(ProgramWindow kind, HWND window) {
+    switch (kind) {
+        // Made topmost once they have zoomed in.
+        case ProgramWindow::ExitConfirm:
+        case ProgramWindow::Prompt: return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        // Pop-ups show at once, and then take the foreground.
+        case ProgramWindow::Popup: return GetForegroundWindow() == window;
+        case ProgramWindow::FileDialog: return TypesIntoAnEditBox(window);
+        case ProgramWindow::Notice:
+            return true;  // it takes no input
+        // The others are layered, and their fade shows the full grey only in its last frame.
+        default: return ScreenColor(window, PlainBackground(kind)) == kWindowGrey;
+    }
 }
 
 void ClickAt(HWND window, POINT point, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP) {
@@ -112,7 +158,9 @@ HWND RunningProgram::Find(ProgramWindow wanted) const {
 HWND RunningProgram::Await(ProgramWindow wanted) const {
     HWND window = nullptr;
     Require(WaitUntil([&] { return (window = Find(wanted)) != nullptr; }), Describe(wanted) + " did not open");
-    Sleep(kAnimationTime.count());
+    // Found again, since one that was closing may have been found first.
+    Require(WaitUntil([&] { return (window = Find(wanted)) && TakesInput(wanted, window); }),
+            Describe(wanted) + " took no input");
     return window;
 }
 
