@@ -42,6 +42,15 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return ShowsResults(); }));
     }
 
+    // A run ends when its job next looks at the stop, and until then a click on 导入 does nothing, so it is repeated.
+    void ImportOnceTheRunIsOver() const {
+        for (int click = 0; click < 10 && !program->Find(FileDialog); ++click) {
+            program->Click(kImportButton);
+            std::ignore = WaitUntil([&] { return program->Find(FileDialog) != nullptr; }, 3s);
+        }
+        program->Await(FileDialog);
+    }
+
     void SetHost(const char* key, const std::string& host) const {
         IniFile settings(folder.Read("sc.ini"));
         settings.SetValue("Provider", key, host);
@@ -90,8 +99,7 @@ TEST_F(Program, ShowsProgressUntilStoppedAndThenStoresNothing) {
     program->ChooseFromItemMenu(Item::Holders, ItemMenuEntry::StopAndClear);
     EXPECT_TRUE(WaitUntil([&] { return !ShowsResults(); }));
     // The run is over once an import is possible again.
-    program->Click(kImportButton);
-    program->Await(FileDialog);
+    ImportOnceTheRunIsOver();
     ExpectNothingStored();
 }
 
@@ -106,8 +114,7 @@ TEST_F(Program, StopsAJobThatHasNoRowsBecauseEveryStockFails) {
     ASSERT_FALSE(ShowsResults());
 
     program->ChooseFromItemMenu(Item::Holders, ItemMenuEntry::StopAndClear);
-    program->Click(kImportButton);
-    program->Await(FileDialog);
+    ImportOnceTheRunIsOver();
 }
 
 // The item is ticked only once: each failure must leave it ready for the next Start.
@@ -240,7 +247,7 @@ TEST_F(Program, AsksBeforeItExits) {
     for (const POINT cancel : {kCancelExit, POINT{338, 10}}) {
         program->Click(kCloseButton);
         program->Await(ExitConfirm);
-        EXPECT_NE(program->Pixels(kCountLabelArea), undimmed);
+        EXPECT_TRUE(WaitUntil([&] { return program->Pixels(kCountLabelArea) != undimmed; }));
         program->Click(ExitConfirm, cancel);
         program->AwaitClosed(ExitConfirm);
         EXPECT_TRUE(WaitUntil([&] { return program->Pixels(kCountLabelArea) == undimmed; }));
