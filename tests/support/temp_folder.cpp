@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "base/file.h"
 #include "base/gbk.h"
 
 namespace fs = std::filesystem;
@@ -32,10 +32,9 @@ void TempFolder::Write(std::string_view name, std::string_view bytes) const {
     std::ofstream(*this / name, std::ios::binary) << bytes;
 }
 
+// Sharing everything, so that a file being renamed over this moment can still be read.
 std::string TempFolder::Read(std::string_view name) const {
-    std::ostringstream bytes;
-    bytes << std::ifstream(*this / name, std::ios::binary).rdbuf();
-    return bytes.str();
+    return ReadWholeFile(*this / name).bytes;
 }
 
 bool TempFolder::Has(std::string_view name) const {
