@@ -1,5 +1,7 @@
 #include "ui/controls/menu_item.h"
 
+#include <utility>
+
 #include "ui/controls/button.h"
 #include "ui/controls/control_helpers.h"
 #include "ui/controls/menu_window.h"
@@ -41,6 +43,19 @@ void DrawArrow(const Qv_PaintContext& paint, bool highlighted) {
 bool IsUnderCursor(HWND window) {
     POINT cursor = {};
     return GetCursorPos(&cursor) && WindowFromPoint(cursor) == window;
+}
+
+BOOL CALLBACK FindSubmenu(HWND window, LPARAM search) {
+    auto& [parent, found] = *reinterpret_cast<std::pair<HWND, bool>*>(search);
+    found = GetWindow(window, GW_OWNER) == parent && Qv_GetPopupKind(window) == Qv_PopupKind::Menu;
+    return !found;
+}
+
+// Also one that is closing, which is no longer the open one.
+bool HasSubmenuWindow(HWND menuWindow) {
+    std::pair<HWND, bool> search(menuWindow, false);
+    EnumThreadWindows(GetCurrentThreadId(), FindSubmenu, reinterpret_cast<LPARAM>(&search));
+    return search.second;
 }
 
 }  // namespace
@@ -120,7 +135,13 @@ void Qv_MenuItem::UpdateSubmenu(bool force) {
     const HWND window = GetHostWindow();
     const auto submenu = static_cast<HWND>(GetPropW(window, kOpenSubmenuProperty));
     if (!IsWindow(submenu)) {
-        OpenSubmenu();
+        // A closing submenu pumps messages between the frames of its animation, and one that opened in there would
+        // hold it half-wiped on the screen for as long as it stays open itself.
+        if (!force && HasSubmenuWindow(window)) {
+            StartTimer(QV_SUBMENU_RECHECK_MS);
+        } else {
+            OpenSubmenu();
+        }
         return;
     }
 
@@ -135,7 +156,7 @@ void Qv_MenuItem::UpdateSubmenu(bool force) {
         RemovePropW(window, kOpenSubmenuProperty);
         PostMessageW(submenu, WM_CLOSE, 0, 0);
         if (force) {
-            UpdateSubmenu(false);
+            OpenSubmenu();
         } else {
             StartTimer(QV_SUBMENU_RECHECK_MS);
         }

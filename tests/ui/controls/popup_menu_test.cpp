@@ -248,6 +248,17 @@ TEST_F(PopupMenuTest, RestingOnARowOpensItsSubmenuAndClosesAnothers) {
     EXPECT_THAT(log, ElementsAre("also in second", "returned"));
 }
 
+// On a busy machine the closing submenu can still be wiping away when the next one is due.
+TEST_F(PopupMenuTest, TheNextSubmenuWaitsUntilTheLastHasClosed) {
+    AddSubmenus();
+    Step slowFrame([] { Sleep(QV_SUBMENU_RECHECK_MS + 100); });
+    slowFrame.ready = [] { return Popups().size() == 2 && PopupHost(1).IsSuspended(); };
+    Play({Open(), UntilOpen(1), [] { TapOn(Row(1)); }, UntilOpen(2), [] { PointAt(Row(2)); }, slowFrame,
+          Until([] { return Popups().size() == 2 && PopupHost(1).TopLevelControls().size() == 2; }), UntilOpen(2),
+          [] { TapOn(Row(1, 1)); }, UntilOpen(0)});
+    EXPECT_THAT(log, ElementsAre("in second", "returned"));
+}
+
 TEST_F(PopupMenuTest, CrossingAnotherRowOnTheWayKeepsTheSubmenu) {
     AddSubmenus();
     Play({Open(), UntilOpen(1), [] { TapOn(Row(1)); }, UntilOpen(2), [] { PointAt(Row(3)); },
