@@ -15,16 +15,21 @@ packages=(
 )
 root32_packages=(wine wine32 locales fonts-wqy-microhei)
 
+# install_missing_packages [PACKAGE...]: those given, or those that building and testing need.
 install_missing_packages() {
     local package missing=() sudo=()
-    for package in "${packages[@]}"; do
+    (($#)) || set -- "${packages[@]}"
+    for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another install may be under way, and apt would otherwise give up at once.
+    local wait=(-o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" apt-get "${wait[@]}" update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get "${wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # The kernel of some machines cannot execute i386 code; their 32-bit loader then fails to start.
