@@ -73,8 +73,7 @@ std::vector<std::string> TestsThatShouldRun() {
 }
 
 // True when every test that should run ran to its end; otherwise says how many did, and which were skipped.
-bool RanEveryTest(const Tally& tally) {
-    const std::vector<std::string> expected = TestsThatShouldRun();
+bool RanEveryTest(const std::vector<std::string>& expected, const Tally& tally) {
     size_t ran = 0;
     for (const std::string& name : expected) ran += tally.Ran().count(name);
     if (ran == expected.size()) return true;
@@ -93,12 +92,13 @@ int main(int argc, char** argv) {
 
     const int status = RUN_ALL_TESTS();
     std::fflush(stdout);
-    if (TestsThatShouldRun().empty()) {
+    const std::vector<std::string> expected = TestsThatShouldRun();
+    if (expected.empty()) {
         std::fprintf(stderr, "%s holds no test to run.\n", QV_TEST_PROGRAM);
         return 1;
     }
     if (!token.empty()) {
-        if (!RanEveryTest(*tally)) return 1;
+        if (!RanEveryTest(expected, *tally)) return 1;
         std::printf("Ran to the end: %s\n", token.c_str());
     }
     std::fflush(stdout);
